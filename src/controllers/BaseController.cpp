@@ -1,0 +1,277 @@
+#include "controllers/BaseController.h"
+
+#include "controllers/Esquema.h"
+#include "platform/Armazenamento.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace {
+QString novoNomeConexao() {
+    static QAtomicInt contador;
+    return QStringLiteral("fv-%1").arg(contador.fetchAndAddRelaxed(1));
+}
+} // namespace
+
+BaseController::BaseController(QObject* parent) : QObject(parent) {
+    if (!QFileInfo::exists(Armazenamento::caminhoBanco()))
+        createDB();
+    abre();
+}
+
+BaseController::~BaseController() {
+    m_sqlTransacao.reset();
+    const QString nome = m_db.connectionName();
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (!nome.isEmpty())
+        QSqlDatabase::removeDatabase(nome);
+}
+
+void BaseController::abre() {
+    if (m_db.isValid() && m_db.isOpen())
+        return;
+    if (!m_db.isValid()) {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), novoNomeConexao());
+        m_db.setDatabaseName(Armazenamento::caminhoBanco());
+    }
+    if (!m_db.open())
+        throw DbError(m_db.lastError().text(), QString());
+}
+
+sqlite3* BaseController::handle() const {
+    const QVariant v = m_db.driver() ? m_db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+bool BaseController::transacaoAberta() const {
+    sqlite3* h = handle();
+    return h && sqlite3_get_autocommit(h) == 0;
+}
+
+void BaseController::falha(const QSqlQuery& q, const QString& sql) {
+    const QSqlError e = q.lastError();
+    QString msg = e.databaseText();
+    if (msg.isEmpty())
+        msg = e.text();
+    throw DbError(msg, sql);
+}
+
+QSqlQuery BaseController::prepara(const QString& sql) {
+    abre();
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        falha(q, sql);
+    return q;
+}
+
+QSqlQuery BaseController::executa(const QString& sql, const QVariantList& valores) {
+    QSqlQuery q = prepara(sql);
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, valores.at(i));
+    if (!q.exec())
+        falha(q, sql);
+    return q;
+}
+
+QSqlQuery BaseController::executa(const QString& sql, const QVariantMap& valores) {
+    QSqlQuery q = prepara(sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(), it.value());
+    if (!q.exec())
+        falha(q, sql);
+    return q;
+}
+
+void BaseController::setDataProviderGenerico(std::optional<QList<Generico>> l) {
+    m_dataProviderGenerico = std::move(l);
+    emit dataProviderGenericoChanged();
+}
+
+void BaseController::setItemGenerico(const Generico& g) {
+    m_itemGenerico = g;
+    emit itemGenericoChanged();
+}
+
+Generico BaseController::servicoUmValor(const QString& sql, const QVariantList& valores) {
+    auto linhas = consulta<Generico>(sql, valores);
+    const Generico primeiro = linhas ? linhas->first() : Generico();
+    setDataProviderGenerico(std::move(linhas));
+    setItemGenerico(primeiro);
+    return primeiro;
+}
+
+// ---- schema ----
+
+void BaseController::createDB() {
+    try {
+        abre();
+        m_verNova = getVersao();
+        m_atualizado = getAtualizacao();
+    } catch (const DbError&) {
+        // No user table yet, or a file the engine cannot read: a missing version.
+        m_verNova = QString(QLatin1String(""));
+    }
+    if (m_verNova == versao && m_atualizado != QLatin1String("N"))
+        return;
+
+    // Drops and creates run in one transaction so that a failure part-way keeps the old schema;
+    // VACUUM cannot run inside a transaction, so it compacts right after the commit.
+    executaComando(QStringLiteral("BEGIN"));
+    try {
+        dropDB();
+        for (const QString& c : Esquema::criacao())
+            executaComando(c);
+        executaComando(QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (transacaoAberta())
+            executa(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    executaComando(QStringLiteral("VACUUM"));
+    atualizaDB();
+}
+
+void BaseController::dropDB() {
+    for (const QString& t : Esquema::tabelasDescartaveis())
+        executaComando(QStringLiteral("DROP TABLE IF EXISTS ") + t);
+}
+
+void BaseController::atualizaDB() {
+    // The fixed company 1 is the system's own rule for this clean-up.
+    executaComando(QStringLiteral(
+        "UPDATE F530PDF SET "
+        "TOTPDF = ROUND(IFNULL((SELECT SUM(I.VLRTOT) FROM F530IPF I WHERE I.CODEMP = F530PDF.CODEMP "
+        "AND I.CODPDF = F530PDF.CODPDF AND I.CODINT = F530PDF.CODINT AND I.PDFNOV = 'N'), 0), 2), "
+        "TOTFLX = ROUND(IFNULL((SELECT SUM(I.USOFLX) FROM F530IPF I WHERE I.CODEMP = F530PDF.CODEMP "
+        "AND I.CODPDF = F530PDF.CODPDF AND I.CODINT = F530PDF.CODINT AND I.PDFNOV = 'N'), 0), 2) "
+        "WHERE CODEMP = 1 AND PDFNOV = 'N' AND CODPDF IN "
+        "(SELECT CODPDF FROM F530IPF WHERE PDFNOV = 'S' OR DELITM = 'S')"));
+    executaComando(QStringLiteral("DELETE FROM F530IPF WHERE PDFNOV = 'S'"));
+    executaComando(QStringLiteral("DELETE FROM F530PDF WHERE PDFNOV = 'S'"));
+    executaComando(QStringLiteral("UPDATE F530IPF SET DELITM = 'N' WHERE DELITM = 'S'"));
+}
+
+// ---- statements ----
+
+void BaseController::executaComando(const QString& comando) {
+    if (comando.isEmpty())
+        return;
+    abre();
+    QSqlQuery q(m_db);
+    if (!q.exec(comando))
+        falha(q, comando);
+}
+
+void BaseController::executaComandoTransacao(const QString& comando, const QString& flag) {
+    abre();
+    if (!m_sqlTransacao)
+        m_sqlTransacao.emplace(m_db);
+    QSqlQuery& q = *m_sqlTransacao;
+    if (flag == QLatin1String("I")) {
+        if (transacaoAberta() && !q.exec(QStringLiteral("ROLLBACK")))
+            falha(q, QStringLiteral("ROLLBACK"));
+        if (!q.exec(QStringLiteral("BEGIN")))
+            falha(q, QStringLiteral("BEGIN"));
+    }
+    if (!comando.isEmpty()) {
+        if (!q.exec(comando))
+            falha(q, comando);
+        q.finish();
+        return;
+    }
+    if (flag == QLatin1String("F") && transacaoAberta()) {
+        if (!q.exec(QStringLiteral("COMMIT")))
+            falha(q, QStringLiteral("COMMIT"));
+    } else if (flag == QLatin1String("E") && transacaoAberta()) {
+        if (!q.exec(QStringLiteral("ROLLBACK")))
+            falha(q, QStringLiteral("ROLLBACK"));
+    }
+}
+
+// ---- one-value services ----
+
+QString BaseController::getVersao() {
+    // Table order, not key order: the first real user row decides.
+    return servicoUmValor(QStringLiteral("SELECT VERTBL AS TEXTO FROM F599USU WHERE CODUSU <> 99999 ORDER BY rowid"))
+        .TEXTO;
+}
+
+QString BaseController::getAtualizacao() {
+    return servicoUmValor(QStringLiteral("SELECT SISATU AS TEXTO FROM F599USU WHERE CODUSU <> 99999 ORDER BY rowid"))
+        .TEXTO;
+}
+
+QString BaseController::getCodNow() {
+    return servicoUmValor(QStringLiteral("SELECT IFNULL(STRFTIME('%d%m%Y,%H%M%S', 'now', 'localtime'), '') AS TEXTO"))
+        .TEXTO;
+}
+
+QString BaseController::getData(const QString& dias) {
+    return servicoUmValor(QStringLiteral("SELECT DATE('now', 'localtime', ? || ' day') AS DATA"), {dias}).DATA;
+}
+
+double BaseController::getValorArredondado(double valor, const QString& casas) {
+    if (!std::isfinite(valor))
+        return std::numeric_limits<double>::quiet_NaN();
+    return servicoUmValor(QStringLiteral("SELECT ROUND(?, CAST(? AS INTEGER)) * 1.0 AS VALOR"), {valor, casas})
+        .VALOR;
+}
+
+double BaseController::getSistemaAtualizado(const QString& codEmp, const QString& codUsu) {
+    return servicoUmValor(QStringLiteral(
+                              "SELECT CASE WHEN EXISTS (SELECT 1 FROM F599USU WHERE CODUSU = ? AND CODEMP = ? "
+                              "AND DATE('now', 'localtime', '-1 day') > DATE(DATATL)) THEN 0 ELSE 1 END AS VALOR"),
+                          {codUsu, codEmp})
+        .VALOR;
+}
+
+// ---- text functions ----
+
+namespace {
+bool branco(QChar c) { return c.unicode() <= 32 || c.unicode() >= 255; }
+} // namespace
+
+QString BaseController::getOnlyNumber(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            r.append(c);
+    return r;
+}
+
+QString BaseController::ltrim(const QString& texto) {
+    qsizetype i = 0;
+    while (i < texto.size() && branco(texto.at(i)))
+        ++i;
+    return texto.mid(i);
+}
+
+QString BaseController::rtrim(const QString& texto) {
+    qsizetype n = texto.size();
+    while (n > 0 && branco(texto.at(n - 1)))
+        --n;
+    return texto.left(n);
+}
+
+QString BaseController::trim(const QString& texto) {
+    QString r = ltrim(rtrim(texto));
+    return r.isNull() ? QString(QLatin1String("")) : r;
+}
+
+QString BaseController::reverseString(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (qsizetype i = texto.size() - 1; i >= 0; --i)
+        r.append(texto.at(i));
+    return r;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// SQL building blocks for the statements sent to the company server, in its dialect: every value
+// quoted with its apostrophes doubled, NULL as '', reals as the engine writes them with a decimal
+// comma, dates as day/month/year; server expressions (sequences, SYSDATE) stand unquoted.
+// Each function returns an SQL expression over a column (or any expression) of the local query,
+// to be joined with || into the statement text.
+#include <QString>
+
+namespace Dialeto {
+
+// A text column: 'value' with apostrophes doubled; NULL gives ''.
+inline QString texto(const QString& expr) {
+    return QStringLiteral("'''' || REPLACE(IFNULL(%1, ''), '''', '''''') || ''''").arg(expr);
+}
+
+// A number column: the engine's own text of the stored value, decimal point as comma
+// (100.0 gives '100,0', 12.5 gives '12,5', 7 gives '7'); NULL gives ''.
+inline QString numero(const QString& expr) {
+    return QStringLiteral("'''' || REPLACE(IFNULL(CAST(%1 AS TEXT), ''), '.', ',') || ''''").arg(expr);
+}
+
+// A date column stored as YYYY-MM-DD: 'DD/MM/YYYY'; NULL or empty gives ''.
+inline QString data(const QString& expr) {
+    return QStringLiteral("'''' || CASE WHEN IFNULL(%1, '') = '' THEN '' ELSE "
+                          "SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4) END || ''''")
+        .arg(expr);
+}
+
+} // namespace Dialeto

@@ -1,0 +1,9 @@
+#pragma once
+#include "controllers/BaseController.h"
+
+class UsuarioController : public BaseController {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    using BaseController::BaseController;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The top-level error handler: any DbError or other exception that reaches a screen handler,
+// a timer or an event is shown in an "Erro" alert, and the application goes on.
+#include "platform/DbError.h"
+
+#include <QLoggingCategory>
+#include <exception>
+#include <functional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcErros)
+
+namespace Erros {
+void mostra(const QString& mensagem);
+
+template <class F> bool protege(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const DbError& e) {
+        mostra(e.mensagem());
+    } catch (const std::exception& e) {
+        mostra(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+} // namespace Erros

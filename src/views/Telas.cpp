@@ -1,0 +1,8 @@
+#include "views/Telas.h"
+
+#include "platform/Navigator.h"
+#include "views/Login.h"
+
+void Telas::registra() {
+    Navigator::registra<Login>(QStringLiteral("Login"));
+}

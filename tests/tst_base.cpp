@@ -1,0 +1,312 @@
+#include "AmbienteTeste.h"
+#include "RelogioTeste.h"
+#include "controllers/BaseController.h"
+#include "controllers/Esquema.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <cmath>
+
+class TstBase : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<AmbienteTeste> amb;
+
+    // A database that already has the schema and the given user rows.
+    std::unique_ptr<BaseController> comUsuario(const QString& vertbl, const QString& sisatu) {
+        auto b = std::make_unique<BaseController>();
+        amb->carregaFixture("usuario_padrao.sql");
+        amb->executaScript(QStringLiteral("UPDATE F599USU SET VERTBL = '%1', SISATU = '%2' WHERE CODUSU = 15")
+                               .arg(vertbl, sisatu));
+        return b;
+    }
+
+private slots:
+    void init() {
+        RelogioTeste::defineFuso("America/Sao_Paulo");
+        RelogioTeste::defineLocal("2024-03-07T10:00:00");
+        amb = std::make_unique<AmbienteTeste>();
+    }
+    void cleanup() { amb.reset(); }
+
+    void instalacaoNova_criaAs31Tabelas() {
+        QVERIFY(!QFileInfo::exists(amb->caminhoBanco()));
+        BaseController b;
+        QVERIFY(QFileInfo::exists(amb->caminhoBanco()));
+        QCOMPARE(amb->linhas("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"),
+                 Esquema::tabelas());
+        // Declared types and the one default as written.
+        QCOMPARE(amb->linhas("SELECT type || ' ' || dflt_value FROM pragma_table_info('F530IPF') WHERE name = 'DELITM'"),
+                 QStringList{"CHAR 'N'"});
+        QCOMPARE(amb->valor("SELECT sql FROM sqlite_master WHERE name = 'F510CID'").toString(),
+                 QStringLiteral("CREATE TABLE F510CID (CODCID INTEGER PRIMARY KEY, NOMCID text, ESTCID text)"));
+        QCOMPARE(amb->linhas("SELECT name FROM pragma_table_info('F530PDF') WHERE pk > 0 ORDER BY pk"),
+                 (QStringList{"CODINT", "CODEMP", "CODPDF"}));
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM pragma_table_info('F500RSV')").toInt(), 24);
+        // Login's check finds no real user and rebuilds again, harmlessly.
+        b.createDB();
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 31);
+    }
+
+    void esquema_chavesERegrasDoMotor() {
+        BaseController b;
+        amb->executaScript("INSERT INTO F530IPF (CODEMP, CODPDF) VALUES (1, 1)");
+        QCOMPARE(amb->valor("SELECT DELITM FROM F530IPF").toString(), QStringLiteral("N"));
+        for (const char* t : {"F510CID (CODCID)", "F513TRA (CODTRA)", "F513OPE (CODOPE)", "F513CON (CODCON)",
+                              "F515CCU (CODCCU)"}) {
+            b.executaComando(QStringLiteral("INSERT INTO %1 VALUES (7)").arg(QLatin1String(t)));
+            QVERIFY_THROWS_EXCEPTION(DbError, b.executaComando(QStringLiteral("INSERT INTO %1 VALUES (7)").arg(QLatin1String(t))));
+        }
+        b.executaComando("INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, TOTPDF) VALUES (0, 1, 9, 1.23456)");
+        QCOMPARE(amb->valor("SELECT TOTPDF FROM F530PDF WHERE CODPDF = 9").toDouble(), 1.23456);
+        b.executaComando("INSERT INTO F511PRM (DATINI) VALUES ('2024-03-07')");
+        QCOMPARE(amb->valor("SELECT typeof(DATINI) FROM F511PRM").toString(), QStringLiteral("text"));
+    }
+
+    void reconstrucao_data() {
+        QTest::addColumn<QString>("vertbl");
+        QTest::addColumn<QString>("sisatu");
+        QTest::addColumn<bool>("reconstroi");
+        QTest::newRow("versao certa e S: nada muda") << "1.0.2.1" << "S" << false;
+        QTest::newRow("versao certa e N: reconstroi") << "1.0.2.1" << "N" << true;
+        QTest::newRow("outra versao") << "1.0.2.0" << "S" << true;
+        QTest::newRow("versao vazia") << "" << "S" << true;
+    }
+    void reconstrucao() {
+        QFETCH(QString, vertbl);
+        QFETCH(QString, sisatu);
+        QFETCH(bool, reconstroi);
+        auto b = comUsuario(vertbl, sisatu);
+        amb->executaScript("INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, TITEVE) VALUES (1, 150, 1, 10, 'Visita');"
+                           "INSERT INTO F515CCU VALUES (10, 1, 'Bebidas');"
+                           "INSERT INTO F510CLI (CODNOV, CODCLI, RAZCLI) VALUES (0, 5, 'Bar');"
+                           "INSERT INTO F511EST (CODCLI, CODPRO, QTDEST) VALUES (5, 1, 3);"
+                           "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, PDFNOV) VALUES (0, 1, 1, 'N');");
+        b->createDB();
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 31);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510AGE").toInt(), 1);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F515CCU").toInt(), 1);
+        const int restantes = reconstroi ? 0 : 1;
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI").toInt(), restantes);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F511EST").toInt(), restantes);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF").toInt(), restantes);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599USU").toInt(), reconstroi ? 0 : 2);
+        QCOMPARE(b->verNova(), vertbl);
+    }
+
+    void reconstrucao_falhaNoMeioMantemOEsquema() {
+        auto b = comUsuario("0", "S");
+        amb->executaScript("INSERT INTO F510CLI (CODNOV, CODCLI, RAZCLI) VALUES (0, 5, 'Bar');"
+                           // A view under the name of the last table to drop makes that drop fail.
+                           "DROP TABLE F511EST; CREATE VIEW F511EST AS SELECT 1;");
+        QVERIFY_THROWS_EXCEPTION(DbError, b->createDB());
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI").toInt(), 1);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599USU").toInt(), 2);
+    }
+
+    void doisUsuariosReais_oPrimeiroDecide() {
+        BaseController b;
+        amb->executaScript("INSERT INTO F599USU (CODUSU, CODEMP, VERTBL, SISATU) VALUES (50, 1, '0.9', 'S');"
+                           "INSERT INTO F599USU (CODUSU, CODEMP, VERTBL, SISATU) VALUES (2, 1, '1.0.2.1', 'S');"
+                           "INSERT INTO F599USU (CODUSU, CODEMP, VERTBL, SISATU) VALUES (99999, 1, '1.0.2.1', 'S');");
+        QCOMPARE(b.getVersao(), QStringLiteral("0.9"));
+        QCOMPARE(b.dataProviderGenerico()->size(), 2);
+        QCOMPARE(b.itemGenerico().TEXTO, QStringLiteral("0.9"));
+        amb->executaScript("DELETE FROM F599USU WHERE CODUSU <> 99999");
+        QVERIFY(b.getVersao().isNull());
+        QVERIFY(b.getAtualizacao().isNull());
+        QVERIFY(!b.dataProviderGenerico().has_value());
+    }
+
+    void limpezaDeEdicoesNaoSalvas() {
+        BaseController b;
+        // Saved orders 1 (company 1) and 2 (company 2), each with a saved item, an item added in an
+        // unsaved edit and a saved item marked removed; order 3 created in an unsaved edit.
+        amb->executaScript(R"(
+            INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, TOTPDF, TOTFLX, PDFNOV) VALUES (0, 1, 1, 999, 999, 'N');
+            INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, TOTPDF, TOTFLX, PDFNOV) VALUES (0, 2, 2, 999, 999, 'N');
+            INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, TOTPDF, TOTFLX, PDFNOV) VALUES (0, 1, 3, 5, 0, 'S');
+            INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, VLRTOT, USOFLX, PDFNOV, DELITM) VALUES
+              (1, 1, 0, 10, 10.005, 0.333, 'N', 'N'),
+              (1, 1, 0, 11, 20, 1, 'S', 'N'),
+              (1, 1, 0, 12, 5.5, 0.5, 'N', 'S'),
+              (2, 2, 0, 10, 10, 0, 'N', 'N'),
+              (2, 2, 0, 11, 20, 0, 'S', 'N'),
+              (2, 2, 0, 12, 5, 0, 'N', 'S'),
+              (1, 3, 0, 10, 5, 0, 'S', 'N');
+        )");
+        b.atualizaDB();
+        QCOMPARE(amb->linhas("SELECT CODEMP || ',' || CODPDF || ',' || TOTPDF || ',' || TOTFLX FROM F530PDF ORDER BY CODPDF"),
+                 (QStringList{"1,1,15.51,0.83", "2,2,999.0,999.0"}));
+        QCOMPARE(amb->linhas("SELECT CODEMP || ',' || CODPRO || ',' || DELITM FROM F530IPF ORDER BY CODEMP, CODPRO"),
+                 (QStringList{"1,10,N", "1,12,N", "2,10,N", "2,12,N"}));
+    }
+
+    void transacoes() {
+        BaseController b;
+        BaseController outra;
+        auto conta = [&] { return amb->valor("SELECT COUNT(*) FROM F510CID").toInt(); };
+        b.executaComandoTransacao("INSERT INTO F510CID VALUES (1, 'A', 'SP')", "I");
+        b.executaComandoTransacao("INSERT INTO F510CID VALUES (2, 'B', 'SP')", "F"); // runs, commits nothing
+        QVERIFY(b.transacaoAberta());
+        QCOMPARE(conta(), 0);
+        b.executaComandoTransacao("", "F");
+        QVERIFY(!b.transacaoAberta());
+        QCOMPARE(conta(), 2);
+
+        b.executaComandoTransacao("INSERT INTO F510CID VALUES (3, 'C', 'SP')", "I");
+        b.executaComandoTransacao("", "E");
+        QCOMPARE(conta(), 2);
+
+        // "I" rolls back an open transaction before it begins anew.
+        b.executaComandoTransacao("INSERT INTO F510CID VALUES (4, 'D', 'SP')", "I");
+        b.executaComandoTransacao("", "I");
+        b.executaComandoTransacao("", "F");
+        QCOMPARE(conta(), 2);
+
+        // No transaction open: "F" and "E" with an empty text do nothing.
+        b.executaComandoTransacao("", "F");
+        b.executaComandoTransacao("", "E");
+        b.executaComandoTransacao("", "X");
+
+        // An error reaches the caller and the transaction stays open until "E".
+        b.executaComandoTransacao("INSERT INTO F510CID VALUES (5, 'E', 'SP')", "I");
+        QVERIFY_THROWS_EXCEPTION(DbError, b.executaComandoTransacao("INSERT INTO F510CID VALUES (1, 'dup', 'SP')"));
+        QVERIFY(b.transacaoAberta());
+        b.executaComandoTransacao("", "E");
+        QCOMPARE(conta(), 2);
+
+        b.executaComando("");
+        b.executaComando(QString());
+        QVERIFY_THROWS_EXCEPTION(DbError, outra.executaComando("SELECT * FROM NAO_EXISTE"));
+    }
+
+    void getData_data() {
+        QTest::addColumn<QString>("agora");
+        QTest::addColumn<QString>("dias");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("-30 em 7 de marco") << "2024-03-07T10:00:00" << "-30" << "2024-02-06";
+        QTest::newRow("padrao") << "2024-03-07T10:00:00" << "-0" << "2024-03-07";
+        QTest::newRow("+1") << "2024-03-07T10:00:00" << "+1" << "2024-03-08";
+        // 01:30 UTC on the 8th is still the 7th in Sao Paulo.
+        QTest::newRow("data local, nao UTC") << "2024-03-07T22:30:00" << "-0" << "2024-03-07";
+        QTest::newRow("invalido") << "2024-03-07T10:00:00" << "abc" << QString();
+    }
+    void getData() {
+        QFETCH(QString, agora);
+        QFETCH(QString, dias);
+        QFETCH(QString, esperado);
+        RelogioTeste::defineLocal(agora);
+        BaseController b;
+        QCOMPARE(b.getData(dias), esperado);
+        QCOMPARE(b.itemGenerico().DATA, esperado);
+        QCOMPARE(b.dataProviderGenerico()->size(), 1);
+    }
+
+    void getDataPadraoEcodNow() {
+        RelogioTeste::defineLocal("2024-03-07T09:05:03");
+        BaseController b;
+        QCOMPARE(b.getData(), QStringLiteral("2024-03-07"));
+        QCOMPARE(b.getCodNow(), QStringLiteral("07032024,090503"));
+    }
+
+    void arredondamento_data() {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("casas");
+        QTest::addColumn<double>("esperado");
+        QTest::newRow("2.675 a 2 casas") << 2.675 << "2" << 2.68;
+        QTest::newRow("meio para longe do zero") << -2.5 << "0" << -3.0;
+        QTest::newRow("3 casas") << 9.3125 << "3" << 9.313;
+        QTest::newRow("inteiro fica real") << 7.0 << "2" << 7.0;
+        QTest::newRow("10 casas") << 1.0 / 3.0 << "10" << 0.3333333333;
+    }
+    void arredondamento() {
+        QFETCH(double, valor);
+        QFETCH(QString, casas);
+        QFETCH(double, esperado);
+        BaseController b;
+        QCOMPARE(b.getValorArredondado(valor, casas), esperado);
+        QCOMPARE(b.itemGenerico().VALOR, esperado);
+    }
+
+    void arredondamento_naoFinito() {
+        BaseController b;
+        QVERIFY(std::isnan(b.getValorArredondado(std::nan(""))));
+        QVERIFY(std::isnan(b.getValorArredondado(1.0 / 0.0)));
+        // A places count is bound, never spliced.
+        QCOMPARE(b.getValorArredondado(1.25, "1); DROP TABLE F510CID; --"), 1.3);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM sqlite_master WHERE name = 'F510CID'").toInt(), 1);
+    }
+
+    void sistemaAtualizado_data() {
+        QTest::addColumn<QVariant>("datatl");
+        QTest::addColumn<double>("esperado");
+        QTest::newRow("ontem") << QVariant("2024-03-06") << 1.0;
+        QTest::newRow("ontem com hora") << QVariant("2024-03-06 23:00:00") << 1.0;
+        QTest::newRow("hoje") << QVariant("2024-03-07") << 1.0;
+        QTest::newRow("anteontem") << QVariant("2024-03-05") << 0.0;
+        QTest::newRow("nulo") << QVariant() << 1.0;
+        QTest::newRow("nao e data") << QVariant("ontem") << 1.0;
+    }
+    void sistemaAtualizado() {
+        QFETCH(QVariant, datatl);
+        QFETCH(double, esperado);
+        BaseController b;
+        amb->carregaFixture("usuario_padrao.sql");
+        amb->executaScript(datatl.isNull() ? QStringLiteral("UPDATE F599USU SET DATATL = NULL")
+                                           : QStringLiteral("UPDATE F599USU SET DATATL = '%1'").arg(datatl.toString()));
+        QCOMPARE(b.getSistemaAtualizado("1", "15"), esperado);
+        QCOMPARE(b.getSistemaAtualizado("1", "404"), 1.0);
+    }
+
+    void funcoesDeTexto_data() {
+        QTest::addColumn<QString>("funcao");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("trim palavra") << "trim" << "  casa  " << "casa";
+        QTest::newRow("trim so brancos") << "trim" << " \t \n" << "";
+        QTest::newRow("trim nulo") << "trim" << QString() << "";
+        QTest::newRow("trim euro") << "trim" << QString::fromUtf8("\u20AC casa") << "casa";
+        QTest::newRow("trim nbsp fica") << "trim" << QString::fromUtf8("\u00A0casa") << QString::fromUtf8("\u00A0casa");
+        QTest::newRow("ltrim") << "ltrim" << "  a b  " << "a b  ";
+        QTest::newRow("rtrim") << "rtrim" << "  a b  " << "  a b";
+        QTest::newRow("so numeros") << "getOnlyNumber" << "A-1.2/3" << "123";
+        QTest::newRow("so numeros nulo") << "getOnlyNumber" << QString() << "";
+        QTest::newRow("reverte") << "reverseString" << "abc" << "cba";
+        QTest::newRow("reverte vazio") << "reverseString" << "" << "";
+    }
+    void funcoesDeTexto() {
+        QFETCH(QString, funcao);
+        QFETCH(QString, entrada);
+        QFETCH(QString, esperado);
+        QString r;
+        if (funcao == "trim") r = BaseController::trim(entrada);
+        else if (funcao == "ltrim") r = BaseController::ltrim(entrada);
+        else if (funcao == "rtrim") r = BaseController::rtrim(entrada);
+        else if (funcao == "getOnlyNumber") r = BaseController::getOnlyNumber(entrada);
+        else r = BaseController::reverseString(entrada);
+        QCOMPARE(r, esperado);
+    }
+
+    void dataFormatada() {
+        Generico g;
+        QCOMPARE(g.DATAFORMATADA(), QString());
+        g.DATA = "2024-03-07";
+        QCOMPARE(g.DATAFORMATADA(), QStringLiteral("07/03/2024"));
+        g.DATA = "2024-03-07 10:30";
+        QCOMPARE(g.DATAFORMATADA(), QStringLiteral("07/03/2024"));
+        QVERIFY(std::isnan(g.VALOR));
+    }
+
+    void conexaoFechadaAoDestruir() {
+        const int antes = QSqlDatabase::connectionNames().size();
+        for (int i = 0; i < 20; ++i) {
+            BaseController b;
+            b.getData();
+        }
+        QCOMPARE(QSqlDatabase::connectionNames().size(), antes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBase)
+#include "tst_base.moc"

@@ -1,0 +1,80 @@
+// Starts the application offscreen, shows every registered screen once and compiles every QML
+// file of the module; any QML warning or error fails the test.
+#include "AmbienteTeste.h"
+#include "TrilhoVenda.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QTest>
+#include <QtWebView/QtWebView>
+
+namespace {
+QStringList s_avisos;
+QtMessageHandler s_anterior = nullptr;
+
+void capturaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
+    const bool qml = ctx.category && (qstrncmp(ctx.category, "qml", 3) == 0 || qstrncmp(ctx.category, "js", 2) == 0);
+    if (tipo != QtDebugMsg && tipo != QtInfoMsg && (qml || msg.contains(QLatin1String(".qml"))))
+        s_avisos << msg;
+    if (s_anterior)
+        s_anterior(tipo, ctx, msg);
+}
+} // namespace
+
+class TstQml : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { s_anterior = qInstallMessageHandler(capturaAvisos); }
+
+    void appInicia_criaBancoEMostraLogin() {
+        AmbienteTeste amb;
+        TrilhoVenda tv;
+        tv.inicia();
+        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
+        QCOMPARE(tv.navegador().nome(), QStringLiteral("Login"));
+        QCOMPARE(amb.valor("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 31);
+        QTest::qWait(50);
+        QVERIFY2(s_avisos.isEmpty(), qPrintable(s_avisos.join('\n')));
+    }
+
+    void todasAsTelasCarregam() {
+        AmbienteTeste amb;
+        TrilhoVenda tv;
+        tv.inicia();
+        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
+        for (const QString& nome : Navigator::registradas()) {
+            s_avisos.clear();
+            tv.navegador().push(nome);
+            QTest::qWait(30);
+            tv.popups().fechaTodos();
+            QVERIFY2(s_avisos.isEmpty(), qPrintable(nome + ": " + s_avisos.join('\n')));
+        }
+    }
+
+    void todosOsArquivosQmlCompilam() {
+        AmbienteTeste amb;
+        TrilhoVenda tv(false);
+        QQmlEngine engine;
+        QDirIterator it(QStringLiteral(":/TrilhoVenda"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int n = 0;
+        while (it.hasNext()) {
+            const QString arq = it.next();
+            QQmlComponent c(&engine, QUrl(QStringLiteral("qrc") + arq));
+            QVERIFY2(c.status() == QQmlComponent::Ready, qPrintable(arq + ": " + c.errorString()));
+            ++n;
+        }
+        QVERIFY(n > 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+    QApplication app(argc, argv);
+    TstQml t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_qml.moc"
