@@ -19,6 +19,7 @@ inline constexpr const char* Alfabeto4 = "senha/alfabeto4";
 
 QVariant valor(const char* chave);
 QString texto(const char* chave);
+QVariant padrao(const char* chave); // the built-in default alone
 QStringList lista(const char* chave);
 void define(const char* chave, const QVariant& valor); // used by tests and by the settings file
 } // namespace Configuracao
