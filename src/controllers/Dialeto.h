@@ -3,10 +3,18 @@
 // quoted with its apostrophes doubled, NULL as '', reals as the engine writes them with a decimal
 // comma, dates as day/month/year; server expressions (sequences, SYSDATE) stand unquoted.
 // Each function returns an SQL expression over a column (or any expression) of the local query,
-// to be joined with || into the statement text.
+// to be joined with || into the statement text. `data` repeats its expression: pass a column,
+// not a "?" mark.
 #include <QString>
 
 namespace Dialeto {
+
+// An SQL string literal holding the program's own text (never typed text).
+inline QString literalSql(const QString& s) {
+    QString r = s;
+    r.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + r + QLatin1Char('\'');
+}
 
 // A text column: 'value' with apostrophes doubled; NULL gives ''.
 inline QString texto(const QString& expr) {
@@ -25,5 +33,19 @@ inline QString data(const QString& expr) {
                           "SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4) END || ''''")
         .arg(expr);
 }
+
+// A fixed value of the program, quoted for the server ('N', 'E').
+inline QString constante(const QString& valor) {
+    QString r = valor;
+    r.replace(QLatin1Char('\''), QLatin1String("''"));
+    return literalSql(QLatin1Char('\'') + r + QLatin1Char('\''));
+}
+
+// Expressions the server evaluates itself; written without apostrophes.
+inline constexpr const char* SequenciaPedido = "SQCPDF1.NEXTVAL";
+inline constexpr const char* SequenciaMensagem = "SQCMSG1.NEXTVAL";
+inline constexpr const char* DataServidor = "SYSDATE";
+
+inline QString servidor(const char* expressao) { return literalSql(QLatin1String(expressao)); }
 
 } // namespace Dialeto
