@@ -1,9 +1,54 @@
 #pragma once
+// The product query: products of one price table with their net price (table price less the
+// user's pick-up discount and the discount of the operation and payment condition), maximum
+// discount, today's promotion, list text and paging count; the commission bands of a band code;
+// and the last price a customer paid for a product. Each query replaces its list and never
+// writes the database.
 #include "controllers/BaseController.h"
+#include "models/Comissao.h"
+#include "models/Produto.h"
+#include "platform/Filtro.h"
+
+#include <optional>
 
 class ProdutoController : public BaseController {
     Q_OBJECT
     QML_ANONYMOUS
+    Q_PROPERTY(QVariantList dataProvider READ dataProviderQml NOTIFY dataProviderChanged)
+    Q_PROPERTY(QVariantList dataProviderComissao READ dataProviderComissaoQml NOTIFY dataProviderComissaoChanged)
+
 public:
     using BaseController::BaseController;
+
+    static constexpr int tamanhoPagina = 40;
+
+    // tabela: the price table code; without one each product row is priced by the table whose
+    // code equals its own business unit. filtro may use the aliases P, T, F and I.
+    // paginado "S": at most one page from inicio; retira "S": the user's pick-up discount applies.
+    void getAll(int inicio, const QString& codEmp, const QString& codUsu, std::optional<int> tabela = std::nullopt,
+                const Filtro& filtro = Filtro(), const QString& paginado = QStringLiteral("S"),
+                const QString& retira = QStringLiteral("N"), const QString& codCon = QStringLiteral("0"),
+                const QString& codOpe = QStringLiteral("0"), const QString& codCli = QStringLiteral("0"));
+
+    void getComissao(const QString& codEmp, const QString& codCos, const Filtro& filtro = Filtro());
+
+    void getUltPreco(const QString& codEmp, const QString& codCli, const QString& codPro, const QString& codCcu);
+
+    const std::optional<QList<Produto>>& dataProvider() const { return m_dataProvider; }
+    void setDataProvider(std::optional<QList<Produto>> l);
+    QVariantList dataProviderQml() const { return Registro::paraQml(m_dataProvider); }
+
+    const std::optional<QList<Comissao>>& dataProviderComissao() const { return m_dataProviderComissao; }
+    void setDataProviderComissao(std::optional<QList<Comissao>> l);
+    QVariantList dataProviderComissaoQml() const { return Registro::paraQml(m_dataProviderComissao); }
+
+signals:
+    void dataProviderChanged();
+    void dataProviderComissaoChanged();
+
+private:
+    int contaRegistros(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro, const Produto& primeiro);
+
+    std::optional<QList<Produto>> m_dataProvider;
+    std::optional<QList<Comissao>> m_dataProviderComissao;
 };

@@ -1,0 +1,421 @@
+#include "AmbienteTeste.h"
+#include "RelogioTeste.h"
+#include "controllers/ProdutoController.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+namespace {
+QList<int> codigos(const std::optional<QList<Produto>>& l) {
+    QList<int> r;
+    if (l)
+        for (const Produto& p : *l)
+            r << p.CODPRO;
+    return r;
+}
+
+// "DATA|TEXTO|VALOR" of each last-price row.
+QStringList precos(const std::optional<QList<Generico>>& l) {
+    QStringList r;
+    if (l)
+        for (const Generico& g : *l)
+            r << g.DATA + QLatin1Char('|') + g.TEXTO + QLatin1Char('|') + QString::number(g.VALOR);
+    return r;
+}
+} // namespace
+
+class TstProdutos : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<AmbienteTeste> amb;
+    std::unique_ptr<ProdutoController> pc;
+
+    // The one row of a product in the unit-10 listing with the given pricing arguments.
+    Produto produto(int codPro, const QString& retira = "N", const QString& codCon = "0", const QString& codOpe = "0",
+                    const QString& codUsu = "15", std::optional<int> tabela = std::nullopt) {
+        pc->getAll(0, "1", codUsu, tabela, Filtro("P.CODPRO = ? AND P.CODCCU = 10", {codPro}), "S", retira, codCon, codOpe);
+        if (!pc->dataProvider() || pc->dataProvider()->size() != 1) {
+            QTest::qFail(qPrintable(QStringLiteral("produto %1: uma linha esperada").arg(codPro)), __FILE__, __LINE__);
+            return Produto();
+        }
+        return pc->dataProvider()->first();
+    }
+
+private slots:
+    void init() {
+        RelogioTeste::defineFuso("America/Sao_Paulo");
+        RelogioTeste::defineLocal("2024-03-07T10:00:00");
+        amb = std::make_unique<AmbienteTeste>();
+        pc = std::make_unique<ProdutoController>();
+        amb->carregaFixture("usuario_padrao.sql");
+        amb->carregaFixture("catalogo.sql");
+        // A second user of company 1 without a pick-up discount.
+        amb->executaScript("INSERT INTO F599USU (CODUSU, CODEMP, NOMUSU, DESRET) VALUES (16, 1, 'JOSE', NULL)");
+    }
+    void cleanup() {
+        pc.reset();
+        amb.reset();
+    }
+
+    void precoLiquido_data() {
+        QTest::addColumn<int>("codPro");
+        QTest::addColumn<QString>("retira");
+        QTest::addColumn<QString>("codCon");
+        QTest::addColumn<QString>("codOpe");
+        QTest::addColumn<QString>("codUsu");
+        QTest::addColumn<double>("prcven");
+        QTest::newRow("retirada com DESRET 5 e PORDES 3.5") << 1001 << "S" << "2" << "5" << "15" << 11.313;
+        QTest::newRow("sem descontos") << 1001 << "N" << "0" << "0" << "15" << 12.34;
+        QTest::newRow("preco 10 sem descontos") << 1002 << "N" << "0" << "0" << "15" << 10.0;
+        QTest::newRow("retirada N ignora DESRET 5") << 1001 << "N" << "2" << "5" << "15" << 11.908;
+        QTest::newRow("retirada s minusculo nao vale") << 1001 << "s" << "0" << "0" << "15" << 12.34;
+        QTest::newRow("retirada com DESRET nulo") << 1001 << "S" << "0" << "0" << "16" << 12.34;
+        QTest::newRow("retirada de usuario inexistente") << 1001 << "S" << "0" << "0" << "404" << 12.34;
+        QTest::newRow("so retirada") << 1001 << "S" << "0" << "0" << "15" << 11.723;
+        QTest::newRow("par sem linha em F513DES") << 1001 << "S" << "9" << "9" << "15" << 11.723;
+        QTest::newRow("PORDES nulo") << 1001 << "S" << "2" << "6" << "15" << 11.723;
+        QTest::newRow("arredondado a 3 casas no fim") << 1007 << "S" << "2" << "5" << "15" << 4.813;
+    }
+    void precoLiquido() {
+        QFETCH(int, codPro);
+        QFETCH(QString, retira);
+        QFETCH(QString, codCon);
+        QFETCH(QString, codOpe);
+        QFETCH(QString, codUsu);
+        QFETCH(double, prcven);
+        pc->getAll(0, "1", codUsu, std::nullopt, Filtro("P.CODPRO = ?", {codPro}), "S", retira, codCon, codOpe);
+        QVERIFY(pc->dataProvider());
+        for (const Produto& p : *pc->dataProvider())
+            QCOMPARE(p.PRCVEN, prcven);
+        // The table price is the stored one, before any discount.
+        QCOMPARE(amb->valor(QStringLiteral("SELECT PRCVEN FROM F511TAB WHERE CODTAB = 10 AND CODPRO = %1").arg(codPro)).toDouble(),
+                 pc->dataProvider()->first().PRCTAB);
+    }
+
+    void textoDaLista_data() {
+        QTest::addColumn<int>("codPro");
+        QTest::addColumn<QString>("retira");
+        QTest::addColumn<QString>("lstpro");
+        QTest::newRow("preco liquido 11.313")
+            << 1001 << "S" << QStringLiteral("1001 - AGUA MINERAL 500ML\nPreço: 11.313               Qtde.Estoque.:25.0");
+        QTest::newRow("real inteiro como o banco escreve")
+            << 1002 << "N" << QStringLiteral("1002 - CERVEJA PILSEN LATA 350ML\nPreço: 10.0               Qtde.Estoque.:100.0");
+        QTest::newRow("descricao de 70 caracteres cortada em 59")
+            << 1008 << "N"
+            << QStringLiteral("1008 - REFRIGERANTE GUARANA ZERO ACUCAR GARRAFA PET RETORNA\nPreço: 31.9               Qtde.Estoque.:5.0");
+        QTest::newRow("estoque fracionado")
+            << 1003 << "N" << QStringLiteral("1003 - CERVEJA ESCURA LONG NECK\nPreço: 15.5               Qtde.Estoque.:8.5");
+        QTest::newRow("estoque nulo anula o texto") << 1012 << "N" << QString();
+    }
+    void textoDaLista() {
+        QFETCH(int, codPro);
+        QFETCH(QString, retira);
+        QFETCH(QString, lstpro);
+        const bool retirada = retira == "S";
+        const Produto p = produto(codPro, retira, retirada ? "2" : "0", retirada ? "5" : "0");
+        QCOMPARE(p.LSTPRO, lstpro);
+        QCOMPARE(p.LSTPRO.isNull(), lstpro.isNull());
+    }
+
+    void registroCompleto() {
+        const Produto p = produto(1001);
+        QCOMPARE(p.CODEMP, 1);
+        QCOMPARE(p.CODFAM, 1);
+        QCOMPARE(p.DESFAM, QStringLiteral("REFRIGERANTES E AGUAS"));
+        QCOMPARE(p.CODCCU, 10);
+        QCOMPARE(p.DESPRO, QStringLiteral("AGUA MINERAL 500ML"));
+        QCOMPARE(p.UNDPRO, QStringLiteral("CX"));
+        QCOMPARE(p.PRCTAB, 12.34);
+        QCOMPARE(p.NOVPRV, 13.0);
+        QCOMPARE(p.SITALT, QStringLiteral("N"));
+        QCOMPARE(p.RJTTAB, 0.0);
+        QCOMPARE(p.DATALT, QStringLiteral("2024-03-02"));
+        QCOMPARE(p.DISPRO, 25.0);
+        QCOMPARE(p.FATPRO, 12);
+        QCOMPARE(p.DESCOS, QStringLiteral("COMISSAO PADRAO"));
+        QCOMPARE(p.CODCOS, 1);
+        QCOMPARE(p.MEDCAP, QStringLiteral("12X500ML"));
+        QCOMPARE(p.NUMEAN, QStringLiteral("7890000010010"));
+        QCOMPARE(p.NUMDUN, QStringLiteral("17890000010017"));
+        QCOMPARE(p.UN1PRO, 12.0);
+        QCOMPARE(p.CMPLOG, 0.3);
+        QCOMPARE(p.VOLPRO, 0.015);
+        QCOMPARE(p.EMPMAX, 8.0);
+        QCOMPARE(p.CXSCAM, 40.0);
+        QCOMPARE(p.PESPRO, 6.4);
+        QCOMPARE(p.IMGPRC, QStringLiteral(""));
+        QCOMPARE(p.DATA(), QStringLiteral("02/03/2024"));
+        QCOMPARE(p.IMGSIT(), QStringLiteral("assets/icons/precoAlterado.png"));
+        const Produto q = produto(1003);
+        QCOMPARE(q.DATA(), QStringLiteral(""));
+        QCOMPARE(q.IMGSIT(), QStringLiteral(""));
+        QVERIFY(q.DESCOS.isNull());
+        QVERIFY(std::isnan(q.CMPLOG));
+        QCOMPARE(q.RJTTAB, -1.0);
+    }
+
+    void dataDigitadaGuardaAnoMesDia() {
+        Produto p;
+        p.setDATA("15/03/2024");
+        QCOMPARE(p.DATALT, QStringLiteral("2024-03-15"));
+        QCOMPARE(p.DATA(), QStringLiteral("15/03/2024"));
+        p.setDATA("");
+        QVERIFY(p.DATALT.isNull());
+        QCOMPARE(p.DATA(), QStringLiteral(""));
+    }
+
+    void ordemPorDescricaoEContagem() {
+        QSignalSpy spy(pc.get(), &ProdutoController::dataProviderChanged);
+        pc->getAll(0, "1", "15", std::nullopt, Filtro("P.CODCCU = ?", {10}), "N");
+        QCOMPARE(spy.count(), 1);
+        // Byte order: capitals, then small letters, then accented letters. 1004 (family in no group)
+        // and 1005 (band code without bands) are not listed but are counted; the family in two
+        // groups (1002, 1003) gives one row; 1007 has two promotions running.
+        QCOMPARE(codigos(pc->dataProvider()), (QList<int>{1001, 1003, 1002, 1007, 1007, 1012, 1008, 1006, 1010, 1011}));
+        for (const Produto& p : *pc->dataProvider())
+            QCOMPARE(p.NUMREG, 11);
+        QCOMPARE(pc->dataProvider()->last().DESPRO, QStringLiteral("ÁGUA TÔNICA 350ML"));
+    }
+
+    void seletorDeTabela_data() {
+        QTest::addColumn<std::optional<int>>("tabela");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<int>("numreg");
+        QTest::newRow("tabela da propria unidade")
+            << std::optional<int>() << QStringList{"1001/10 12.34", "2001/20 3.456", "1006/10 8", "1006/20 8.8"} << 4;
+        QTest::newRow("tabela 20 para todas as unidades")
+            << std::optional<int>(20) << QStringList{"1001/10 20", "2001/20 3.456", "1006/20 8.8"} << 3;
+        QTest::newRow("tabela 10") << std::optional<int>(10) << QStringList{"1001/10 12.34", "1006/10 8"} << 2;
+        QTest::newRow("tabela sem linhas") << std::optional<int>(99) << QStringList{} << 0;
+    }
+    void seletorDeTabela() {
+        QFETCH(std::optional<int>, tabela);
+        QFETCH(QStringList, linhas);
+        QFETCH(int, numreg);
+        pc->getAll(0, "1", "15", tabela, Filtro("P.CODPRO IN (?, ?, ?)", {1001, 2001, 1006}), "N");
+        QStringList lidas;
+        if (pc->dataProvider())
+            for (const Produto& p : *pc->dataProvider()) {
+                lidas << QStringLiteral("%1/%2 %3").arg(p.CODPRO).arg(p.CODCCU).arg(p.PRCTAB);
+                QCOMPARE(p.NUMREG, numreg);
+            }
+        QCOMPARE(lidas, linhas);
+        QCOMPARE(pc->dataProvider().has_value(), !linhas.isEmpty());
+    }
+
+    void paginacao_data() {
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("primeiro");
+        QTest::newRow("primeira pagina") << 0 << 40 << "LIMPEZA 001";
+        QTest::newRow("segunda pagina") << 40 << 40 << "LIMPEZA 041";
+        QTest::newRow("ultima pagina") << 80 << 15 << "LIMPEZA 081";
+        QTest::newRow("alem do fim") << 95 << 0 << "";
+    }
+    void paginacao() {
+        QFETCH(int, inicio);
+        QFETCH(int, linhas);
+        QFETCH(QString, primeiro);
+        pc->getAll(inicio, "1", "15", 30);
+        if (linhas == 0) {
+            QVERIFY(!pc->dataProvider().has_value());
+            return;
+        }
+        QCOMPARE(pc->dataProvider()->size(), linhas);
+        QCOMPARE(pc->dataProvider()->first().DESPRO, primeiro);
+        for (const Produto& p : *pc->dataProvider())
+            QCOMPARE(p.NUMREG, 95);
+        // Unpaged, the offset is not used.
+        pc->getAll(inicio, "1", "15", 30, Filtro(), "N");
+        QCOMPARE(pc->dataProvider()->size(), 95);
+    }
+
+    void descontoMaximo_data() {
+        QTest::addColumn<int>("codPro");
+        QTest::addColumn<double>("maxdct");
+        QTest::newRow("tabela 0 com faixas 0, 5 e 10") << 1001 << 10.0;
+        QTest::newRow("tabela 0, faixas guardadas 10 e 0") << 1006 << 10.0;
+        QTest::newRow("valor da tabela") << 1002 << 7.5;
+        QTest::newRow("nulo na tabela fica nulo") << 1003 << qQNaN();
+    }
+    void descontoMaximo() {
+        QFETCH(int, codPro);
+        QFETCH(double, maxdct);
+        const double lido = produto(codPro).MAXDCT;
+        if (std::isnan(maxdct))
+            QVERIFY(std::isnan(lido));
+        else
+            QCOMPARE(lido, maxdct);
+    }
+
+    void promocoes_data() {
+        QTest::addColumn<int>("codPro");
+        QTest::addColumn<QList<double>>("prazoEPreco");
+        QTest::newRow("de ontem ate hoje vale") << 1002 << QList<double>{28, 9.5};
+        QTest::newRow("terminou ontem, outra comeca amanha") << 1003 << QList<double>{0, 0};
+        QTest::newRow("sem promocao") << 1001 << QList<double>{0, 0};
+        QTest::newRow("duas no mesmo dia: uma linha cada") << 1007 << QList<double>{14, 5, 21, 4.9};
+    }
+    void promocoes() {
+        QFETCH(int, codPro);
+        QFETCH(QList<double>, prazoEPreco);
+        pc->getAll(0, "1", "15", std::nullopt, Filtro("P.CODPRO = ?", {codPro}));
+        QList<double> lidos;
+        for (const Produto& p : *pc->dataProvider())
+            lidos << p.PRZMAX << p.VLRPRM;
+        QCOMPARE(lidos, prazoEPreco);
+    }
+
+    void promocaoDependeDoDiaLocal() {
+        // 01:00 UTC on the 8th is still the 7th in Sao Paulo: the promotion ending on the 7th runs.
+        RelogioTeste::defineLocal("2024-03-07T22:00:00");
+        QCOMPARE(produto(1002).VLRPRM, 9.5);
+        RelogioTeste::defineLocal("2024-03-08T00:30:00");
+        QCOMPARE(produto(1003).VLRPRM, 13.0);
+        pc->getAll(0, "1", "15", std::nullopt, Filtro("P.CODPRO = ?", {1002}));
+        QCOMPARE(pc->dataProvider()->first().VLRPRM, 0.0);
+    }
+
+    void naoListados_data() {
+        QTest::addColumn<int>("codPro");
+        QTest::newRow("familia fora de qualquer grupo") << 1004;
+        QTest::newRow("codigo de faixa sem faixas da empresa") << 1005;
+    }
+    void naoListados() {
+        QFETCH(int, codPro);
+        pc->getAll(0, "1", "15", std::nullopt, Filtro("P.CODPRO = ?", {1001}));
+        QVERIFY(pc->dataProvider());
+        pc->getAll(0, "1", "15", std::nullopt, Filtro("P.CODPRO = ?", {codPro}));
+        QVERIFY(!pc->dataProvider().has_value());
+    }
+
+    void filtros_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("valores");
+        QTest::addColumn<QList<int>>("produtos");
+        QTest::addColumn<int>("numreg");
+        QTest::newRow("grupo nao reduz a contagem")
+            << "I.CODGFA = ? AND P.CODCCU = ?" << QVariantList{2, 10} << QList<int>{1003, 1002} << 11;
+        QTest::newRow("grupo com a familia em dois grupos")
+            << "I.CODGFA = ? AND P.CODCCU = ? AND P.CODFAM = ?" << QVariantList{1, 10, 2} << QList<int>{1003, 1002} << 2;
+        QTest::newRow("familia pelo alias F")
+            << "F.DESFAM = ? AND P.CODCCU = ?" << QVariantList{"CERVEJAS", 10} << QList<int>{1003, 1002} << 11;
+        QTest::newRow("familia do produto") << "P.CODFAM = ? AND P.CODCCU = ?" << QVariantList{2, 10}
+                                            << QList<int>{1003, 1002} << 2;
+        QTest::newRow("descricao com apostrofo")
+            << "P.DESPRO LIKE ? ESCAPE '\\'" << QVariantList{"%d'ouro%"} << QList<int>{2001} << 1;
+        QTest::newRow("alteracao recente da tabela")
+            << "DATE(T.DATALT) >= DATE('now', '-5 day')" << QVariantList{} << QList<int>{1001} << 1;
+        QTest::newRow("(1=0) esvazia") << "(1=0)" << QVariantList{} << QList<int>{} << 0;
+    }
+    void filtros() {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, valores);
+        QFETCH(QList<int>, produtos);
+        QFETCH(int, numreg);
+        pc->getAll(0, "1", "15", std::nullopt, Filtro(sql, valores), "N");
+        QCOMPARE(codigos(pc->dataProvider()), produtos);
+        if (pc->dataProvider())
+            for (const Produto& p : *pc->dataProvider())
+                QCOMPARE(p.NUMREG, numreg);
+    }
+
+    void textoDigitadoNuncaVaiParaOComando() {
+        pc->getAll(0, "1", "15", 30, Filtro::contem("P.DESPRO", "%"));
+        QVERIFY(!pc->dataProvider().has_value());
+        pc->getAll(0, "1", "15", 30, Filtro::contem("P.DESPRO", "limpeza 09"));
+        QCOMPARE(pc->dataProvider()->size(), 6);
+        QCOMPARE(pc->dataProvider()->first().NUMREG, 6);
+        pc->getAll(0, "1' OR '1'='1", "15', 'S", 30);
+        QVERIFY(!pc->dataProvider().has_value());
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F511PRO").toInt(), 108);
+    }
+
+    void compradoAntes_data() {
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<int>("codPro");
+        QTest::addColumn<bool>("marca");
+        QTest::newRow("pedido normal") << "500" << 1001 << true;
+        QTest::newRow("so em bonificacao") << "500" << 1002 << false;
+        QTest::newRow("pedido nao salvo conta") << "500" << 1003 << true;
+        QTest::newRow("pedido de outra empresa conta") << "500" << 1008 << true;
+        QTest::newRow("so cliente do aparelho comprou") << "500" << 1007 << false;
+        QTest::newRow("cliente 0") << "0" << 1007 << false;
+        QTest::newRow("cliente 0, produto de todos") << "0" << 1001 << false;
+        QTest::newRow("cliente que nao comprou") << "501" << 1001 << false;
+    }
+    void compradoAntes() {
+        QFETCH(QString, cliente);
+        QFETCH(int, codPro);
+        QFETCH(bool, marca);
+        pc->getAll(0, "1", "15", std::nullopt, Filtro("P.CODPRO = ?", {codPro}), "N", "N", "0", "0", cliente);
+        for (const Produto& p : *pc->dataProvider())
+            QCOMPARE(p.IMGPRC, marca ? QStringLiteral("assets/icons/ultimoPreco.png") : QStringLiteral(""));
+    }
+
+    void faixasDeComissao_data() {
+        QTest::addColumn<QString>("codEmp");
+        QTest::addColumn<QString>("codCos");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("valores");
+        QTest::addColumn<QList<double>>("descontos");
+        QTest::newRow("todas as faixas") << "1" << "1" << "" << QVariantList{} << QList<double>{0, 5, 10};
+        QTest::newRow("ordem guardada, sem ordenar") << "1" << "2" << "" << QVariantList{} << QList<double>{10, 0};
+        QTest::newRow("faixa do desconto maximo") << "1" << "1" << "PCTDCT = ?" << QVariantList{10.0} << QList<double>{10};
+        QTest::newRow("lista vazia") << "1" << "0" << "(1=0)" << QVariantList{} << QList<double>{};
+        QTest::newRow("faixa so de outra empresa") << "1" << "3" << "" << QVariantList{} << QList<double>{};
+        QTest::newRow("outra empresa") << "2" << "3" << "" << QVariantList{} << QList<double>{5};
+    }
+    void faixasDeComissao() {
+        QFETCH(QString, codEmp);
+        QFETCH(QString, codCos);
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, valores);
+        QFETCH(QList<double>, descontos);
+        QSignalSpy spy(pc.get(), &ProdutoController::dataProviderComissaoChanged);
+        pc->getComissao(codEmp, codCos, Filtro(sql, valores));
+        QCOMPARE(spy.count(), 1);
+        QList<double> lidos;
+        if (pc->dataProviderComissao())
+            for (const Comissao& c : *pc->dataProviderComissao()) {
+                QCOMPARE(c.CODCOS, codCos.toInt());
+                QCOMPARE(c.CODEMP, codEmp.toInt());
+                lidos << c.PCTDCT;
+            }
+        QCOMPARE(lidos, descontos);
+        QCOMPARE(pc->dataProviderComissao().has_value(), !descontos.isEmpty());
+        if (codCos == "1" && sql.isEmpty())
+            QCOMPARE(pc->dataProviderComissao()->first().PCTCOS, 3.0);
+    }
+
+    void ultimoPreco_data() {
+        QTest::addColumn<QString>("codEmp");
+        QTest::addColumn<QString>("codCli");
+        QTest::addColumn<QString>("codPro");
+        QTest::addColumn<QString>("codCcu");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("duas quantidades na ultima data, a menor primeiro")
+            << "1" << "500" << "1001" << "10" << QStringList{"2024-03-05|12.0 CX|11.4", "2024-03-05|24.0 CX|11"};
+        QTest::newRow("so em bonificacao") << "1" << "500" << "1002" << "10" << QStringList{};
+        QTest::newRow("so em pedido nao salvo") << "1" << "500" << "1003" << "10" << QStringList{};
+        QTest::newRow("ultima compra em outra unidade") << "1" << "500" << "1006" << "10" << QStringList{};
+        QTest::newRow("na unidade da ultima compra") << "1" << "500" << "1006" << "20" << QStringList{"2024-03-04|5.0 UN|8.8"};
+        QTest::newRow("comprado so em outra empresa") << "1" << "500" << "1008" << "10" << QStringList{};
+        QTest::newRow("cliente que nunca comprou") << "1" << "501" << "1001" << "10" << QStringList{};
+    }
+    void ultimoPreco() {
+        QFETCH(QString, codEmp);
+        QFETCH(QString, codCli);
+        QFETCH(QString, codPro);
+        QFETCH(QString, codCcu);
+        QFETCH(QStringList, linhas);
+        pc->setDataProviderGenerico(QList<Generico>{Generico()});
+        pc->getUltPreco(codEmp, codCli, codPro, codCcu);
+        QCOMPARE(precos(pc->dataProviderGenerico()), linhas);
+        QCOMPARE(pc->dataProviderGenerico().has_value(), !linhas.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstProdutos)
+#include "tst_produtos.moc"
