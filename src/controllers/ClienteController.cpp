@@ -70,8 +70,7 @@ void ClienteController::getAll(int offset, int codEmp, const Filtro& condicao) {
                        "FROM F510CLI C INNER JOIN F510CID CID ON CID.CODCID = C.CODCID "
                        "WHERE C.CODEMP = ? AND %1 "
                        "ORDER BY C.RAZCLI, C.CODCLI LIMIT %2 OFFSET ?")
-            .arg(cond)
-            .arg(TamanhoPagina),
+            .arg(cond, QString::number(TamanhoPagina)),
         valores));
 }
 

@@ -1,0 +1,142 @@
+#include "controllers/MensagemController.h"
+
+#include "controllers/Dialeto.h"
+
+namespace {
+// Columns of both message lists. The list line is null as a whole when the date is not a date;
+// a missing body only shortens it.
+const char* const kColunasLista =
+    "M.CODINT, M.CODEMP, M.TITMSG, M.DESMSG, M.DATMSG, M.SITMSG, M.ENVMSG, U.NOMUSU, M.TITMSG AS LSTINF, "
+    "STRFTIME('%d/%m/%Y', M.DATMSG) || ' - ' || IFNULL(SUBSTR(M.DESMSG, 1, 90), '') || '...' AS LSTMSG "
+    "FROM F599MSG M INNER JOIN F599MSU U ON U.CODUSU = M.USUREM AND U.CODEMP = M.CODEMP";
+} // namespace
+
+void MensagemController::OnPostConstruct() { setItem(Mensagem()); }
+
+Filtro MensagemController::nomeComeca(const QString& texto) {
+    return Filtro(QStringLiteral("U.NOMUSU LIKE ? ESCAPE '\\'"), {Filtro::escapaLike(texto) + QLatin1Char('%')});
+}
+
+void MensagemController::getMsgRecebida(const QString& codEmp, const Filtro& filtro) {
+    QVariantList valores{codEmp};
+    valores += filtro.valores;
+    setDataProviderRecebida(consulta<Mensagem>(QStringLiteral("SELECT %1 WHERE M.ENVMSG = 'R' AND M.CODEMP = ? AND %2 "
+                                                              "ORDER BY M.DATMSG DESC")
+                                                   .arg(QLatin1String(kColunasLista), filtro.texto()),
+                                               valores));
+}
+
+void MensagemController::getMsgEnviada(const QString& codEmp, const QString& codUsu, const Filtro& filtro) {
+    QVariantList valores{codEmp, codUsu};
+    valores += filtro.valores;
+    setDataProviderEnviada(consulta<Mensagem>(
+        QStringLiteral("SELECT DISTINCT %1 WHERE M.CODEMP = ? AND M.USUREM = ? AND M.ENVMSG IN ('N', 'E') AND %2 "
+                       "ORDER BY M.DATMSG DESC")
+            .arg(QLatin1String(kColunasLista), filtro.texto()),
+        valores));
+}
+
+void MensagemController::getUsuMsg(const QString& codEmp, const QString& codCcu, const Filtro& filtro) {
+    QVariantList valores{codEmp, codCcu};
+    valores += filtro.valores;
+    setDataProviderUsuMsg(consulta<MensagemUsu>(
+        QStringLiteral("SELECT U.CODUSU, U.NOMUSU FROM F599MSU U WHERE U.CODUSU > 0 AND U.CODEMP = ? AND U.CODCCU = ? "
+                       "AND %1 ORDER BY U.NOMUSU")
+            .arg(filtro.texto()),
+        valores));
+}
+
+void MensagemController::getDstMsg(const QString& codEmp, const QString& codInt) {
+    setDataProviderDstMsg(consulta<MensagemDst>(
+        QStringLiteral("SELECT D.*, U.NOMUSU FROM F599MDT D INNER JOIN F599MSU U ON U.CODUSU = D.CODUSU "
+                       "AND U.CODEMP = D.CODEMP WHERE D.CODEMP = ? AND D.CODINT = ? ORDER BY U.NOMUSU"),
+        {codEmp, codInt}));
+}
+
+int MensagemController::getId(const QString& codEmp) {
+    auto linhas = consulta<Mensagem>(
+        QStringLiteral("SELECT IFNULL(MAX(CODINT), 0) + 1 AS CODINT FROM F599MSG WHERE CODEMP = ?"), {codEmp});
+    const Mensagem m = linhas ? linhas->first() : Mensagem();
+    setDataProvider(std::move(linhas));
+    setItem(m);
+    return m.CODINT;
+}
+
+void MensagemController::getMensagemExportacao(const QString& codEmp, const QString& codUsuRemetente) {
+    using namespace Dialeto;
+    const QStringList valores = {numero("?"),         numero("D.CODUSU"),  texto("M.TITMSG"),
+                                 texto("M.DESMSG"),   numero("M.CODEMP"),  constante("N"),
+                                 constante("E"),      servidor(SequenciaMensagem)};
+    const QString sql =
+        QStringLiteral("SELECT ") +
+        literalSql(QStringLiteral("INSERT INTO F599MSG (USUREM,USUDES,TITMSG,DESMSG,CODEMP,SITMSG,ENVMSG,CODINT)"
+                                  "VALUES(")) +
+        QStringLiteral(" || ") + valores.join(QStringLiteral(" || ',' || ")) +
+        QStringLiteral(" || ')' AS TEXTO FROM F599MSG M INNER JOIN F599MDT D ON D.CODEMP = M.CODEMP "
+                       "AND D.CODINT = M.CODINT WHERE M.CODEMP = ? AND M.ENVMSG = 'N' ORDER BY M.rowid, D.rowid");
+    setDataProviderGenerico(consulta<Generico>(sql, {codUsuRemetente, codEmp}));
+}
+
+void MensagemController::enviarMensagem(const Mensagem& mensagem, const QList<MensagemUsu>& destinatarios) {
+    // DATMSG is the UTC date of the moment written, unlike every other date on the device.
+    executa(QStringLiteral("INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, ENVMSG) "
+                           "VALUES (:CODINT, :CODEMP, :USUREM, :TITMSG, :DESMSG, DATE('now'), :SITMSG, :ENVMSG)"),
+            QVariantMap{{QStringLiteral("CODINT"), mensagem.CODINT},
+                        {QStringLiteral("CODEMP"), mensagem.CODEMP},
+                        {QStringLiteral("USUREM"), mensagem.USUREM},
+                        {QStringLiteral("TITMSG"), mensagem.TITMSG},
+                        {QStringLiteral("DESMSG"), mensagem.DESMSG},
+                        {QStringLiteral("SITMSG"), mensagem.SITMSG},
+                        {QStringLiteral("ENVMSG"), mensagem.ENVMSG}});
+    for (const MensagemUsu& d : destinatarios)
+        executa(QStringLiteral("INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (:CODUSU, :CODEMP, :CODINT)"),
+                QVariantMap{{QStringLiteral("CODUSU"), d.CODUSU},
+                            {QStringLiteral("CODEMP"), mensagem.CODEMP},
+                            {QStringLiteral("CODINT"), mensagem.CODINT}});
+}
+
+QString MensagemController::exibirDestinatarioMsg(const QList<MensagemUsu>& destinatarios) {
+    QStringList nomes;
+    for (const MensagemUsu& d : destinatarios)
+        nomes << d.NOMUSU;
+    return nomes.join(QLatin1Char('\n'));
+}
+
+void MensagemController::atualizaMsgLida(const QString& codEmp, const QString& codInt) {
+    executa(QStringLiteral("UPDATE F599MSG SET SITMSG = 'L' WHERE CODEMP = ? AND CODINT = ?"), {codEmp, codInt});
+}
+
+void MensagemController::deletaMsg(const QString& codEmp, const QString& codInt) {
+    executa(QStringLiteral("DELETE FROM F599MDT WHERE CODEMP = ? AND CODINT = ?"), {codEmp, codInt});
+    executa(QStringLiteral("DELETE FROM F599MSG WHERE CODEMP = ? AND CODINT = ?"), {codEmp, codInt});
+}
+
+void MensagemController::setDataProviderRecebida(std::optional<QList<Mensagem>> l) {
+    m_recebida = std::move(l);
+    emit dataProviderRecebidaChanged();
+}
+
+void MensagemController::setDataProviderEnviada(std::optional<QList<Mensagem>> l) {
+    m_enviada = std::move(l);
+    emit dataProviderEnviadaChanged();
+}
+
+void MensagemController::setDataProviderUsuMsg(std::optional<QList<MensagemUsu>> l) {
+    m_usuMsg = std::move(l);
+    emit dataProviderUsuMsgChanged();
+}
+
+void MensagemController::setDataProviderDstMsg(std::optional<QList<MensagemDst>> l) {
+    m_dstMsg = std::move(l);
+    emit dataProviderDstMsgChanged();
+}
+
+void MensagemController::setDataProvider(std::optional<QList<Mensagem>> l) {
+    m_dataProvider = std::move(l);
+    emit dataProviderChanged();
+}
+
+void MensagemController::setItem(const Mensagem& m) {
+    m_item = m;
+    emit itemChanged();
+}
