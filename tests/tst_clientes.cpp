@@ -87,7 +87,8 @@ private slots:
     void exportacao_outraEmpresaENada() {
         cli->getClienteExportacao(2);
         QCOMPARE(cli->dataProviderGenerico()->size(), 1);
-        QVERIFY(cli->dataProviderGenerico()->first().TEXTO.contains(QLatin1String("VALUES ('2','150','','0','201',")));
+        QVERIFY(cli->dataProviderGenerico()->first().TEXTO.contains(
+            QLatin1String("VALUES ('2','150','','0','201',")));
         cli->getClienteExportacao(3);
         QVERIFY(!cli->dataProviderGenerico());
     }
@@ -116,62 +117,88 @@ private slots:
         QTest::newRow("real 12.5") << Dialeto::numero("ABTCLI") << "'12,5'";
         QTest::newRow("inteiro") << Dialeto::numero("CODCLI") << "'101'";
         QTest::newRow("numero NULL") << Dialeto::numero("NULL") << "''";
-        QTest::newRow("texto com apostrofo") << Dialeto::texto("(SELECT RAZCLI FROM F510CLI WHERE CODCLI = 102)")
-                                             << "'PADARIA D''OURO'";
+        QTest::newRow("texto com apostrofo")
+            << Dialeto::texto("(SELECT RAZCLI FROM F510CLI WHERE CODCLI = 102)") << "'PADARIA D''OURO'";
         QTest::newRow("texto NULL") << Dialeto::texto("OBSCLI") << "''";
         QTest::newRow("data") << Dialeto::data("'2024-03-07'") << "'07/03/2024'";
         QTest::newRow("data vazia") << Dialeto::data("''") << "''";
         QTest::newRow("data NULL") << Dialeto::data("NULL") << "''";
         QTest::newRow("constante") << Dialeto::constante("N") << "'N'";
-        QTest::newRow("sequencia sem aspas") << Dialeto::servidor(Dialeto::SequenciaMensagem) << "SQCMSG1.NEXTVAL";
+        QTest::newRow("sequencia sem aspas")
+            << Dialeto::servidor(Dialeto::SequenciaMensagem) << "SQCMSG1.NEXTVAL";
         QTest::newRow("data do servidor") << Dialeto::servidor(Dialeto::DataServidor) << "SYSDATE";
     }
     void dialeto() {
         QFETCH(QString, expressao);
         QFETCH(QString, esperado);
-        const QVariant v = amb->valor(QStringLiteral("SELECT ") + expressao + QStringLiteral(" FROM F510CLI WHERE CODCLI = 101"));
+        const QVariant v = amb->valor(QStringLiteral("SELECT ") + expressao +
+                                      QStringLiteral(" FROM F510CLI WHERE CODCLI = 101"));
         QCOMPARE(v.toString(), esperado);
     }
 
     void dialeto_instrucaoCompleta() {
         // A statement joined from the blocks, with the four cases of the dialect in one text.
-        const QString sql = QStringLiteral("SELECT 'INSERT INTO T (A,B,C,D,E) VALUES (' || %1 || ',' || %2 || ',' || %3 "
-                                           "|| ',' || %4 || ',' || %5 || ')' FROM F510CLI C "
-                                           "JOIN (SELECT '2024-03-07' AS DATPDF) D WHERE C.CODCLI = 102")
-                                .arg(Dialeto::texto("C.RAZCLI"), Dialeto::texto("C.FANCLI"), Dialeto::numero("C.LIMCRE"),
-                                     Dialeto::numero("12.5"), Dialeto::data("D.DATPDF"));
+        const QString sql =
+            QStringLiteral("SELECT 'INSERT INTO T (A,B,C,D,E) VALUES (' || %1 || ',' || %2 || ',' || %3 "
+                           "|| ',' || %4 || ',' || %5 || ')' FROM F510CLI C "
+                           "JOIN (SELECT '2024-03-07' AS DATPDF) D WHERE C.CODCLI = 102")
+                .arg(Dialeto::texto("C.RAZCLI"), Dialeto::texto("C.FANCLI"), Dialeto::numero("C.LIMCRE"),
+                     Dialeto::numero("12.5"), Dialeto::data("D.DATPDF"));
         amb->executaScript("UPDATE F510CLI SET LIMCRE = 100 WHERE CODCLI = 102");
         QCOMPARE(amb->valor(sql).toString(),
-                 QStringLiteral("INSERT INTO T (A,B,C,D,E) VALUES ('PADARIA D''OURO','','100,0','12,5','07/03/2024')"));
+                 QStringLiteral(
+                     "INSERT INTO T (A,B,C,D,E) VALUES ('PADARIA D''OURO','','100,0','12,5','07/03/2024')"));
     }
 
     void validaCPFCNPJ_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<bool>("valido");
-        QTest::newRow("CPF valido pontuado") << "F" << "529.982.247-25" << true;
-        QTest::newRow("CPF valido so digitos") << "F" << "52998224725" << true;
-        QTest::newRow("CPF segundo digito errado") << "F" << "529.982.247-24" << false;
-        QTest::newRow("CPF primeiro digito errado") << "F" << "529.982.247-15" << false;
-        QTest::newRow("CPF de 10 digitos completado com zero") << "F" << "1234567890" << true;
-        QTest::newRow("CPF de 9 digitos completado com zeros") << "F" << "123456797" << true;
-        QTest::newRow("CPF de 8 digitos") << "F" << "12345679" << false;
-        QTest::newRow("CPF de 12 digitos") << "F" << "529982247250" << false;
-        QTest::newRow("CPF todo igual passa") << "F" << "111.111.111-11" << true;
-        QTest::newRow("CPF de zeros passa") << "F" << "000.000.000-00" << true;
-        QTest::newRow("CNPJ valido pontuado") << "J" << "11.222.333/0001-81" << true;
-        QTest::newRow("CNPJ digito errado") << "J" << "11.222.333/0001-82" << false;
-        QTest::newRow("CNPJ primeiro digito errado") << "J" << "11.222.333/0001-71" << false;
-        QTest::newRow("CNPJ de 13 digitos completado") << "J" << "1234567000195" << true;
-        QTest::newRow("CNPJ de 12 digitos completado") << "J" << "123456000149" << true;
-        QTest::newRow("CNPJ de 11 digitos") << "J" << "52998224725" << false;
-        QTest::newRow("CNPJ de 15 digitos") << "J" << "112223330001810" << false;
-        QTest::newRow("tipo vazio testa como CNPJ") << "" << "11222333000181" << true;
-        QTest::newRow("tipo vazio com CPF") << "" << "52998224725" << false;
+        QTest::newRow("CPF valido pontuado") << "F"
+                                             << "529.982.247-25" << true;
+        QTest::newRow("CPF valido so digitos") << "F"
+                                               << "52998224725" << true;
+        QTest::newRow("CPF segundo digito errado") << "F"
+                                                   << "529.982.247-24" << false;
+        QTest::newRow("CPF primeiro digito errado") << "F"
+                                                    << "529.982.247-15" << false;
+        QTest::newRow("CPF de 10 digitos completado com zero") << "F"
+                                                               << "1234567890" << true;
+        QTest::newRow("CPF de 9 digitos completado com zeros") << "F"
+                                                               << "123456797" << true;
+        QTest::newRow("CPF de 8 digitos") << "F"
+                                          << "12345679" << false;
+        QTest::newRow("CPF de 12 digitos") << "F"
+                                           << "529982247250" << false;
+        QTest::newRow("CPF todo igual passa") << "F"
+                                              << "111.111.111-11" << true;
+        QTest::newRow("CPF de zeros passa") << "F"
+                                            << "000.000.000-00" << true;
+        QTest::newRow("CNPJ valido pontuado") << "J"
+                                              << "11.222.333/0001-81" << true;
+        QTest::newRow("CNPJ digito errado") << "J"
+                                            << "11.222.333/0001-82" << false;
+        QTest::newRow("CNPJ primeiro digito errado") << "J"
+                                                     << "11.222.333/0001-71" << false;
+        QTest::newRow("CNPJ de 13 digitos completado") << "J"
+                                                       << "1234567000195" << true;
+        QTest::newRow("CNPJ de 12 digitos completado") << "J"
+                                                       << "123456000149" << true;
+        QTest::newRow("CNPJ de 11 digitos") << "J"
+                                            << "52998224725" << false;
+        QTest::newRow("CNPJ de 15 digitos") << "J"
+                                            << "112223330001810" << false;
+        QTest::newRow("tipo vazio testa como CNPJ") << ""
+                                                    << "11222333000181" << true;
+        QTest::newRow("tipo vazio com CPF") << ""
+                                            << "52998224725" << false;
         QTest::newRow("tipo nulo testa como CNPJ") << QString() << "11.222.333/0001-81" << true;
-        QTest::newRow("outro tipo testa como CNPJ") << "X" << "11222333000181" << true;
-        QTest::newRow("sem digitos CPF") << "F" << "abc.def" << false;
-        QTest::newRow("sem digitos CNPJ") << "J" << "" << false;
+        QTest::newRow("outro tipo testa como CNPJ") << "X"
+                                                    << "11222333000181" << true;
+        QTest::newRow("sem digitos CPF") << "F"
+                                         << "abc.def" << false;
+        QTest::newRow("sem digitos CNPJ") << "J"
+                                          << "" << false;
         QTest::newRow("texto nulo") << "F" << QString() << false;
     }
     void validaCPFCNPJ() {
@@ -185,17 +212,39 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("formatado");
-        QTest::newRow("CPF de 11 digitos") << "F" << "52998224725" << "529.982.247-25";
-        QTest::newRow("CPF ja pontuado") << "F" << "529.982.247-25" << "529.982.247-25";
-        QTest::newRow("CPF de 10 digitos sem zero") << "F" << "1234567890" << "123.456.789-0";
-        QTest::newRow("CPF curto") << "F" << "1234" << "123.4.-";
-        QTest::newRow("CPF longo perde o excesso") << "F" << "123456789012345" << "123.456.789-01234";
-        QTest::newRow("CNPJ de 14 digitos") << "J" << "11222333000181" << "11.222.333/0001-81";
-        QTest::newRow("CNPJ de 13 digitos") << "J" << "1234567000195" << "12.345.670/0019-5";
-        QTest::newRow("CNPJ longo perde o excesso") << "J" << "112223330001819" << "11.222.333/0001-81";
-        QTest::newRow("sem digitos CPF") << "F" << "" << "..-";
-        QTest::newRow("sem digitos CNPJ") << "J" << "x" << "../-";
-        QTest::newRow("outro tipo so digitos") << "" << "11.222.333/0001-81" << "11222333000181";
+        QTest::newRow("CPF de 11 digitos") << "F"
+                                           << "52998224725"
+                                           << "529.982.247-25";
+        QTest::newRow("CPF ja pontuado") << "F"
+                                         << "529.982.247-25"
+                                         << "529.982.247-25";
+        QTest::newRow("CPF de 10 digitos sem zero") << "F"
+                                                    << "1234567890"
+                                                    << "123.456.789-0";
+        QTest::newRow("CPF curto") << "F"
+                                   << "1234"
+                                   << "123.4.-";
+        QTest::newRow("CPF longo perde o excesso") << "F"
+                                                   << "123456789012345"
+                                                   << "123.456.789-01234";
+        QTest::newRow("CNPJ de 14 digitos") << "J"
+                                            << "11222333000181"
+                                            << "11.222.333/0001-81";
+        QTest::newRow("CNPJ de 13 digitos") << "J"
+                                            << "1234567000195"
+                                            << "12.345.670/0019-5";
+        QTest::newRow("CNPJ longo perde o excesso") << "J"
+                                                    << "112223330001819"
+                                                    << "11.222.333/0001-81";
+        QTest::newRow("sem digitos CPF") << "F"
+                                         << ""
+                                         << "..-";
+        QTest::newRow("sem digitos CNPJ") << "J"
+                                          << "x"
+                                          << "../-";
+        QTest::newRow("outro tipo so digitos") << ""
+                                               << "11.222.333/0001-81"
+                                               << "11222333000181";
     }
     void formataCPFCNPJ() {
         QFETCH(QString, tipo);
@@ -276,18 +325,23 @@ private slots:
         QTest::addColumn<QStringList>("esperados");
         QTest::addColumn<int>("numreg");
         using C = ClienteController;
-        QTest::newRow("lista vazia: todos com razao social") << C::filtroLista("", "", "T")
-                                                             << QStringList{"101", "105", "9900007", "9900001", "102", "103"} << 7;
-        QTest::newRow("lista por nome sem caixa") << C::filtroLista("padaria", "", "T") << QStringList{"102"} << 1;
-        QTest::newRow("lista nome com apostrofo") << C::filtroLista("D'OU", "", "T") << QStringList{"102"} << 1;
-        QTest::newRow("lista por codigo") << C::filtroLista("", "10", "T")
-                                          << QStringList{"101", "105", "102", "103"} << 5;
+        QTest::newRow("lista vazia: todos com razao social")
+            << C::filtroLista("", "", "T") << QStringList{"101", "105", "9900007", "9900001", "102", "103"}
+            << 7;
+        QTest::newRow("lista por nome sem caixa")
+            << C::filtroLista("padaria", "", "T") << QStringList{"102"} << 1;
+        QTest::newRow("lista nome com apostrofo")
+            << C::filtroLista("D'OU", "", "T") << QStringList{"102"} << 1;
+        QTest::newRow("lista por codigo")
+            << C::filtroLista("", "10", "T") << QStringList{"101", "105", "102", "103"} << 5;
         QTest::newRow("lista por CPF") << C::filtroLista("", "529.", "T") << QStringList{"101"} << 1;
         QTest::newRow("lista situacao B") << C::filtroLista("", "", "B") << QStringList{"102"} << 1;
-        QTest::newRow("lista curinga digitado e literal") << C::filtroLista("%", "", "T") << QStringList{} << 0;
-        QTest::newRow("lista sublinhado digitado e literal") << C::filtroLista("BAR_DO", "", "T") << QStringList{} << 0;
-        QTest::newRow("busca sem nada") << C::filtroBusca("", "")
-                                        << QStringList{"101", "105", "9900007", "9900001", "102", "103"} << 7;
+        QTest::newRow("lista curinga digitado e literal")
+            << C::filtroLista("%", "", "T") << QStringList{} << 0;
+        QTest::newRow("lista sublinhado digitado e literal")
+            << C::filtroLista("BAR_DO", "", "T") << QStringList{} << 0;
+        QTest::newRow("busca sem nada")
+            << C::filtroBusca("", "") << QStringList{"101", "105", "9900007", "9900001", "102", "103"} << 7;
         QTest::newRow("busca codigo e nome") << C::filtroBusca("10", "bar") << QStringList{"101"} << 1;
         QTest::newRow("busca CNPJ") << C::filtroBusca("11.222", "") << QStringList{"9900001"} << 1;
         QTest::newRow("contagem") << C::porCodigo(103) << QStringList{"103"} << 1;
@@ -329,10 +383,12 @@ private slots:
     void incluiEAltera() {
         Cliente c = novoCliente();
         cli->incluiCliente(c);
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI WHERE CODNOV = 9900002 AND OBSCLI IS NULL AND REDE IS NULL "
-                            "AND BAIEND IS NULL AND TIPPES = 'F' AND LIMCRE = 100 AND ABTCLI = 12.5")
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            amb->valor(
+                   "SELECT COUNT(*) FROM F510CLI WHERE CODNOV = 9900002 AND OBSCLI IS NULL AND REDE IS NULL "
+                   "AND BAIEND IS NULL AND TIPPES = 'F' AND LIMCRE = 100 AND ABTCLI = 12.5")
+                .toInt(),
+            1);
         cli->getCliente(1, 0, 9900002);
         Cliente lido = cli->dataProvider()->first();
         QCOMPARE(lido.RAZCLI, c.RAZCLI);
@@ -350,8 +406,9 @@ private slots:
         lido.EMLEMB = QStringLiteral("a@b.c");
         lido.ATRCLI = 7.25;
         cli->alteraCliente(lido);
-        QCOMPARE(amb->linhas("SELECT CODEMP, CODVEN, CODNOW, IFNULL(OBSCLI, 'nulo'), IFNULL(REDE, 'nulo'), RAZCLI, "
-                             "IFNULL(FANCLI, 'nulo'), EMLEMB, ATRCLI FROM F510CLI WHERE CODNOV = 9900002"),
+        QCOMPARE(amb->linhas(
+                     "SELECT CODEMP, CODVEN, CODNOW, IFNULL(OBSCLI, 'nulo'), IFNULL(REDE, 'nulo'), RAZCLI, "
+                     "IFNULL(FANCLI, 'nulo'), EMLEMB, ATRCLI FROM F510CLI WHERE CODNOV = 9900002"),
                  QStringList{"1|150|07032024,100000|nulo|nulo|CHURRASCARIA D'ÁGUA|nulo|a@b.c|7.25"});
         // Only the keyed row changes.
         QCOMPARE(amb->valor("SELECT RAZCLI FROM F510CLI WHERE CODNOV = 9900001").toString(),
@@ -381,11 +438,16 @@ private slots:
     void buscaSituacao_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("letra");
-        QTest::newRow("ativo") << "ATIVO" << "A";
-        QTest::newRow("inativo") << "INATIVO" << "I";
-        QTest::newRow("bloqueado") << "BLOQUEADO" << "B";
-        QTest::newRow("todos") << "TODOS" << "T";
-        QTest::newRow("outro") << "ativo" << "T";
+        QTest::newRow("ativo") << "ATIVO"
+                               << "A";
+        QTest::newRow("inativo") << "INATIVO"
+                                 << "I";
+        QTest::newRow("bloqueado") << "BLOQUEADO"
+                                   << "B";
+        QTest::newRow("todos") << "TODOS"
+                               << "T";
+        QTest::newRow("outro") << "ativo"
+                               << "T";
     }
     void buscaSituacao() {
         QFETCH(QString, texto);

@@ -26,7 +26,9 @@ private:
                 r << QStringLiteral("%1|%2|%3|%4").arg(e.DATEST).arg(e.CODCCU).arg(e.LSTPRO).arg(e.LSTEST());
         return r;
     }
-    QStringList tabela() { return amb->linhas("SELECT CODCLI, CODPRO, CODCCU, DATEST FROM F511EST ORDER BY rowid"); }
+    QStringList tabela() {
+        return amb->linhas("SELECT CODCLI, CODPRO, CODCCU, DATEST FROM F511EST ORDER BY rowid");
+    }
 
 private slots:
     void init() {
@@ -87,7 +89,8 @@ private slots:
         QTest::newRow("na unidade 20") << QStringList{"101", "100", "1", "20", "2024-03-05"} << 1.0;
         QTest::newRow("outra data") << QStringList{"101", "100", "1", "10", "2024-02-20"} << 0.0;
         QTest::newRow("outro cliente") << QStringList{"102", "101", "1", "10", "2024-03-05"} << 0.0;
-        QTest::newRow("produto sem cadastro ainda conta") << QStringList{"101", "999", "1", "10", "2024-01-10"} << 1.0;
+        QTest::newRow("produto sem cadastro ainda conta")
+            << QStringList{"101", "999", "1", "10", "2024-01-10"} << 1.0;
     }
     void getItemLista() {
         QFETCH(QStringList, chave);
@@ -116,8 +119,8 @@ private slots:
 
     void deletarAllEstoque_todaAContagem() {
         est->deletarAllEstoque(101, QStringLiteral("2024-03-05"));
-        QCOMPARE(tabela(), (QStringList{"101|101|10|2024-02-20", "101|999|10|2024-01-10", "0|101|10|2024-03-07",
-                                        "102|100|10|2024-03-05"}));
+        QCOMPARE(tabela(), (QStringList{"101|101|10|2024-02-20", "101|999|10|2024-01-10",
+                                        "0|101|10|2024-03-07", "102|100|10|2024-03-05"}));
         // A count with a vanished product goes only this way.
         est->deletarAllEstoque(101, QStringLiteral("2024-01-10"));
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F511EST WHERE CODPRO = 999").toInt(), 0);
@@ -132,8 +135,9 @@ private slots:
             if (e.CODPRO == 100 && e.CODCCU == 20)
                 alvo = e;
         est->deletarEstoque(alvo);
-        QCOMPARE(tabela(), (QStringList{"101|100|10|2024-03-05", "101|101|10|2024-03-05", "101|101|10|2024-02-20",
-                                        "101|999|10|2024-01-10", "0|101|10|2024-03-07", "102|100|10|2024-03-05"}));
+        QCOMPARE(tabela(),
+                 (QStringList{"101|100|10|2024-03-05", "101|101|10|2024-03-05", "101|101|10|2024-02-20",
+                              "101|999|10|2024-01-10", "0|101|10|2024-03-07", "102|100|10|2024-03-05"}));
         est->deletarEstoque(alvo); // already gone: nothing changes
         QCOMPARE(tabela().size(), 6);
     }
@@ -143,11 +147,16 @@ private slots:
         QTest::addColumn<double>("qtd");
         QTest::addColumn<QString>("dataest");
         QTest::addColumn<QString>("lstest");
-        QTest::newRow("inteiro") << "2024-03-05" << 24.0 << "05/03/2024" << "Qtde: 24   Data: 05/03/2024";
-        QTest::newRow("fracao") << "2024-03-07" << 2.5 << "07/03/2024" << "Qtde: 2.5   Data: 07/03/2024";
-        QTest::newRow("centena") << "2024-12-31" << 100.0 << "31/12/2024" << "Qtde: 100   Data: 31/12/2024";
-        QTest::newRow("sem data") << "" << 0.0 << "" << "Qtde: 0   Data: ";
-        QTest::newRow("data nula") << QString() << 0.25 << "" << "Qtde: 0.25   Data: ";
+        QTest::newRow("inteiro") << "2024-03-05" << 24.0 << "05/03/2024"
+                                 << "Qtde: 24   Data: 05/03/2024";
+        QTest::newRow("fracao") << "2024-03-07" << 2.5 << "07/03/2024"
+                                << "Qtde: 2.5   Data: 07/03/2024";
+        QTest::newRow("centena") << "2024-12-31" << 100.0 << "31/12/2024"
+                                 << "Qtde: 100   Data: 31/12/2024";
+        QTest::newRow("sem data") << "" << 0.0 << ""
+                                  << "Qtde: 0   Data: ";
+        QTest::newRow("data nula") << QString() << 0.25 << ""
+                                   << "Qtde: 0.25   Data: ";
     }
     void textosDaData() {
         QFETCH(QString, datest);

@@ -80,12 +80,13 @@ private slots:
         QTest::addColumn<Filtro>("filtro");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("de um estado") << CidadeController::porEstado("AM") << QStringList{"3 MANAUS"};
-        QTest::newRow("nome comeca com") << CidadeController::porEstadoENome("AC", "c")
-                                         << QStringList{"5 CAPIXABA", "2 CRUZEIRO DO SUL"};
+        QTest::newRow("nome comeca com")
+            << CidadeController::porEstadoENome("AC", "c") << QStringList{"5 CAPIXABA", "2 CRUZEIRO DO SUL"};
         QTest::newRow("nome vazio: toda cidade com nome")
             << CidadeController::porEstadoENome("AC", "")
             << QStringList{"5 CAPIXABA", "2 CRUZEIRO DO SUL", "1 RIO BRANCO", "4 XAPURI"};
-        QTest::newRow("curinga digitado e literal") << CidadeController::porEstadoENome("AC", "_APIXABA") << QStringList{};
+        QTest::newRow("curinga digitado e literal")
+            << CidadeController::porEstadoENome("AC", "_APIXABA") << QStringList{};
         QTest::newRow("por codigo") << CidadeController::porCodigo(4) << QStringList{"4 XAPURI"};
         QTest::newRow("codigo inexistente") << CidadeController::porCodigo(99) << QStringList{};
     }
@@ -144,7 +145,8 @@ private slots:
         amb->carregaFixture("lookups.sql");
         fam.getAllGrupo(1);
         QCOMPARE(nomes(fam.dataProviderGrupo()),
-                 (QStringList{"0/0/0/TODOS", "3/20/1/ALIMENTOS", "1/10/1/BEBIDAS", "2/10/1/PROMOCIONAIS", "4/10/1/VAZIO"}));
+                 (QStringList{"0/0/0/TODOS", "3/20/1/ALIMENTOS", "1/10/1/BEBIDAS", "2/10/1/PROMOCIONAIS",
+                              "4/10/1/VAZIO"}));
         fam.getAllGrupo(3);
         QVERIFY(!fam.dataProviderGrupo());
         // Each call builds a fresh entry, whatever a screen did to the last one.

@@ -72,7 +72,8 @@ private slots:
         const Mensagem& visita = msg->dataProviderRecebida()->at(0);
         QCOMPARE(visita.NOMUSU, QStringLiteral("ANA"));
         QCOMPARE(visita.LSTINF, QStringLiteral("Visita"));
-        QCOMPARE(visita.LSTMSG, QStringLiteral("05/03/2024 - ") + visita.DESMSG.left(90) + QStringLiteral("..."));
+        QCOMPARE(visita.LSTMSG,
+                 QStringLiteral("05/03/2024 - ") + visita.DESMSG.left(90) + QStringLiteral("..."));
         QCOMPARE(visita.LSTMSG.size(), 13 + 90 + 3);
         QCOMPARE(visita.IMGSIT(), QStringLiteral("assets/icons/msgLida.png"));
         const Mensagem& meta = msg->dataProviderRecebida()->at(1);
@@ -88,8 +89,10 @@ private slots:
     void enviarMensagem_gravaComDataUtc_data() {
         QTest::addColumn<QString>("agoraLocal");
         QTest::addColumn<QString>("datmsg");
-        QTest::newRow("de manha: mesmo dia") << "2024-03-07T10:00:00" << "2024-03-07";
-        QTest::newRow("perto da meia-noite: ja e amanha em UTC") << "2024-03-07T22:30:00" << "2024-03-08";
+        QTest::newRow("de manha: mesmo dia") << "2024-03-07T10:00:00"
+                                             << "2024-03-07";
+        QTest::newRow("perto da meia-noite: ja e amanha em UTC") << "2024-03-07T22:30:00"
+                                                                 << "2024-03-08";
     }
     void enviarMensagem_gravaComDataUtc() {
         QFETCH(QString, agoraLocal);
@@ -97,9 +100,10 @@ private slots:
         RelogioTeste::defineLocal(agoraLocal);
         const int id = msg->getId("1");
         msg->enviarMensagem(nova(id, "Reunião", "Amanhã às 8h"), {usu(17, "ANA"), usu(16, "JOAO")});
-        QCOMPARE(amb->linhas("SELECT CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, ENVMSG FROM F599MSG "
-                             "WHERE CODINT = 501"),
-                 QStringList{QStringLiteral("501|1|15|Reunião|Amanhã às 8h|%1|L|N").arg(datmsg)});
+        QCOMPARE(
+            amb->linhas("SELECT CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, ENVMSG FROM F599MSG "
+                        "WHERE CODINT = 501"),
+            QStringList{QStringLiteral("501|1|15|Reunião|Amanhã às 8h|%1|L|N").arg(datmsg)});
         QCOMPARE(amb->linhas("SELECT CODUSU, CODEMP, CODINT FROM F599MDT WHERE CODINT = 501 ORDER BY rowid"),
                  (QStringList{"17|1|501", "16|1|501"}));
         msg->getMsgEnviada("1", "15");
@@ -134,12 +138,15 @@ private slots:
         QStringList textos;
         for (const Generico& g : *msg->dataProviderGenerico())
             textos << g.TEXTO;
-        const QString inicio = QStringLiteral("INSERT INTO F599MSG (USUREM,USUDES,TITMSG,DESMSG,CODEMP,SITMSG,ENVMSG,CODINT)VALUES(");
-        QCOMPARE(textos, (QStringList{
-                             inicio + "'15','17','Pedido d''água','Linha 1\nLinha 2, com ''aspas''','1','N','E',SQCMSG1.NEXTVAL)",
-                             inicio + "'15','16','Pedido d''água','Linha 1\nLinha 2, com ''aspas''','1','N','E',SQCMSG1.NEXTVAL)",
-                             inicio + "'15','18','Pedido d''água','Linha 1\nLinha 2, com ''aspas''','1','N','E',SQCMSG1.NEXTVAL)",
-                             inicio + "'15','15','Aviso','Ok','1','N','E',SQCMSG1.NEXTVAL)"}));
+        const QString inicio = QStringLiteral(
+            "INSERT INTO F599MSG (USUREM,USUDES,TITMSG,DESMSG,CODEMP,SITMSG,ENVMSG,CODINT)VALUES(");
+        QCOMPARE(textos, (QStringList{inicio + "'15','17','Pedido d''água','Linha 1\nLinha 2, com "
+                                               "''aspas''','1','N','E',SQCMSG1.NEXTVAL)",
+                                      inicio + "'15','16','Pedido d''água','Linha 1\nLinha 2, com "
+                                               "''aspas''','1','N','E',SQCMSG1.NEXTVAL)",
+                                      inicio + "'15','18','Pedido d''água','Linha 1\nLinha 2, com "
+                                               "''aspas''','1','N','E',SQCMSG1.NEXTVAL)",
+                                      inicio + "'15','15','Aviso','Ok','1','N','E',SQCMSG1.NEXTVAL)"}));
         // Nothing unsent in company 2; received and returned messages are never exported.
         msg->getMensagemExportacao("2", "19");
         QVERIFY(!msg->dataProviderGenerico());
@@ -154,12 +161,15 @@ private slots:
         QTest::addColumn<QString>("centro");
         QTest::addColumn<Filtro>("filtro");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("do centro, por nome, sem o codigo 0") << "10" << Filtro() << QStringList{"17 ANA", "16 JOAO", "15 MARIA"};
+        QTest::newRow("do centro, por nome, sem o codigo 0")
+            << "10" << Filtro() << QStringList{"17 ANA", "16 JOAO", "15 MARIA"};
         QTest::newRow("outro centro") << "20" << Filtro() << QStringList{"18 PEDRO"};
-        QTest::newRow("nome comeca com, sem caixa") << "10" << MensagemController::nomeComeca("jo") << QStringList{"16 JOAO"};
-        QTest::newRow("comeco vazio: todos") << "10" << MensagemController::nomeComeca("")
-                                             << QStringList{"17 ANA", "16 JOAO", "15 MARIA"};
-        QTest::newRow("curinga digitado e literal") << "10" << MensagemController::nomeComeca("%A") << QStringList{};
+        QTest::newRow("nome comeca com, sem caixa")
+            << "10" << MensagemController::nomeComeca("jo") << QStringList{"16 JOAO"};
+        QTest::newRow("comeco vazio: todos")
+            << "10" << MensagemController::nomeComeca("") << QStringList{"17 ANA", "16 JOAO", "15 MARIA"};
+        QTest::newRow("curinga digitado e literal")
+            << "10" << MensagemController::nomeComeca("%A") << QStringList{};
         QTest::newRow("centro sem ninguem") << "30" << Filtro() << QStringList{};
     }
     void getUsuMsg() {
@@ -186,8 +196,9 @@ private slots:
     }
 
     void exibirDestinatarioMsg() {
-        QCOMPARE(MensagemController::exibirDestinatarioMsg({usu(17, "ANA"), usu(16, "JOAO"), usu(15, "MARIA")}),
-                 QStringLiteral("ANA\nJOAO\nMARIA"));
+        QCOMPARE(
+            MensagemController::exibirDestinatarioMsg({usu(17, "ANA"), usu(16, "JOAO"), usu(15, "MARIA")}),
+            QStringLiteral("ANA\nJOAO\nMARIA"));
         QCOMPARE(MensagemController::exibirDestinatarioMsg({usu(17, "ANA")}), QStringLiteral("ANA"));
         QCOMPARE(MensagemController::exibirDestinatarioMsg({}), QString(""));
     }
@@ -203,7 +214,8 @@ private slots:
         QCOMPARE(amb->valor("SELECT SITMSG FROM F599MSG WHERE CODINT = 500").toString(), QStringLiteral("L"));
         msg->deletaMsg("1", "400");
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599MSG WHERE CODINT = 400").toInt(), 0);
-        QCOMPARE(amb->linhas("SELECT CODUSU || '/' || CODINT FROM F599MDT ORDER BY rowid"), QStringList{"15/500"});
+        QCOMPARE(amb->linhas("SELECT CODUSU || '/' || CODINT FROM F599MDT ORDER BY rowid"),
+                 QStringList{"15/500"});
     }
 
     void item_vazioAposConstrucao() {
@@ -212,8 +224,6 @@ private slots:
         QVERIFY(!msg->dataProvider());
     }
 };
-
-
 
 QTEST_GUILESS_MAIN(TstMensagens)
 #include "tst_mensagens.moc"

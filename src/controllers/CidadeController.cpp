@@ -22,12 +22,14 @@ Filtro CidadeController::porEstadoENome(const QString& estado, const QString& in
                                                     {Filtro::escapaLike(inicioNome) + QLatin1Char('%')})});
 }
 
-Filtro CidadeController::porCodigo(int codCid) { return Filtro(QStringLiteral("CODCID = ?"), {codCid}); }
+Filtro CidadeController::porCodigo(int codCid) {
+    return Filtro(QStringLiteral("CODCID = ?"), {codCid});
+}
 
 void CidadeController::getAll(const Filtro& condicao) {
-    setDataProvider(consulta<Cidade>(
-        QStringLiteral("SELECT * FROM F510CID WHERE ") + condicao.texto() + QStringLiteral(" ORDER BY NOMCID"),
-        condicao.valores));
+    setDataProvider(consulta<Cidade>(QStringLiteral("SELECT * FROM F510CID WHERE ") + condicao.texto() +
+                                         QStringLiteral(" ORDER BY NOMCID"),
+                                     condicao.valores));
 }
 
 QString CidadeController::buscaCidade(int codCid) {

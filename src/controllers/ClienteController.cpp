@@ -7,7 +7,8 @@
 namespace {
 
 Filtro comecaCom(const QString& expr, const QString& texto) {
-    return Filtro(expr + QStringLiteral(" LIKE ? ESCAPE '\\'"), {Filtro::escapaLike(texto) + QLatin1Char('%')});
+    return Filtro(expr + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                  {Filtro::escapaLike(texto) + QLatin1Char('%')});
 }
 
 Filtro cpfOuCodigoComeca(const QString& texto) {
@@ -35,8 +36,10 @@ int digitoModulo11(const QString& digitos, const QList<int>& pesos) {
 
 } // namespace
 
-Filtro ClienteController::filtroLista(const QString& nome, const QString& cpfOuCodigo, const QString& sitCli) {
-    Filtro f = Filtro::junta({Filtro::contem(QStringLiteral("C.RAZCLI"), nome), cpfOuCodigoComeca(cpfOuCodigo)});
+Filtro ClienteController::filtroLista(const QString& nome, const QString& cpfOuCodigo,
+                                      const QString& sitCli) {
+    Filtro f =
+        Filtro::junta({Filtro::contem(QStringLiteral("C.RAZCLI"), nome), cpfOuCodigoComeca(cpfOuCodigo)});
     if (sitCli != QLatin1String("T"))
         f.e(comecaCom(QStringLiteral("C.SITCLI"), sitCli));
     return f;
@@ -83,7 +86,8 @@ void ClienteController::getCliente(int codEmp, int codCli, int codNov) {
 
 int ClienteController::getId(int codVen, int codEmp) {
     auto linhas = consulta<Cliente>(
-        QStringLiteral("SELECT IFNULL(MAX(CODNOV), 0) + 1 AS CODNOV FROM F510CLI WHERE CODVEN = ? AND CODEMP = ?"),
+        QStringLiteral(
+            "SELECT IFNULL(MAX(CODNOV), 0) + 1 AS CODNOV FROM F510CLI WHERE CODVEN = ? AND CODEMP = ?"),
         {codVen, codEmp});
     const int id = linhas ? linhas->first().CODNOV : 1;
     setDataProvider(std::move(linhas));
@@ -109,10 +113,10 @@ QString ClienteController::buscaSituacao(const QString& situacao) {
 }
 
 void ClienteController::incluiCliente(const Cliente& cliente) {
-    static const QStringList colunas = {
-        "CODNOV", "CODCLI", "CODEMP", "RAZCLI", "FANCLI", "ENDEND", "NUMEND", "BAIEND", "CEPEND", "CODCID",
-        "DDAEND", "TEAEND", "TIPPES", "CPFCGC", "NUMIES", "CODTIP", "SITCLI", "LIMCRE", "ABTCLI", "ATRCLI",
-        "EMIAVS", "CODTAB", "STUCLI", "CODVEN", "CODNOW", "FONEMB", "CNTEMB", "EMLEMB"};
+    static const QStringList colunas = {"CODNOV", "CODCLI", "CODEMP", "RAZCLI", "FANCLI", "ENDEND", "NUMEND",
+                                        "BAIEND", "CEPEND", "CODCID", "DDAEND", "TEAEND", "TIPPES", "CPFCGC",
+                                        "NUMIES", "CODTIP", "SITCLI", "LIMCRE", "ABTCLI", "ATRCLI", "EMIAVS",
+                                        "CODTAB", "STUCLI", "CODVEN", "CODNOW", "FONEMB", "CNTEMB", "EMLEMB"};
     static const QString sql = QStringLiteral("INSERT INTO F510CLI (") + colunas.join(QLatin1Char(',')) +
                                QStringLiteral(") VALUES (:") + colunas.join(QStringLiteral(", :")) +
                                QLatin1Char(')');
@@ -155,11 +159,11 @@ bool ClienteController::validaCPFCNPJ(const QString& tipoPessoa, const QString& 
 QString ClienteController::formataCPFCNPJ(const QString& tipoPessoa, const QString& numero) {
     const QString d = getOnlyNumber(numero);
     if (tipoPessoa == QLatin1String("F"))
-        return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') +
-               d.mid(9, 5);
+        return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) +
+               QLatin1Char('-') + d.mid(9, 5);
     if (tipoPessoa == QLatin1String("J"))
-        return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/') +
-               d.mid(8, 4) + QLatin1Char('-') + d.mid(12, 2);
+        return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) +
+               QLatin1Char('/') + d.mid(8, 4) + QLatin1Char('-') + d.mid(12, 2);
     return d;
 }
 
@@ -167,20 +171,22 @@ void ClienteController::getClienteExportacao(int codEmp) {
     using namespace Dialeto;
     const QString virgula = QStringLiteral(" || ',' || ");
     const QStringList valores = {
-        numero("?"),           numero("C.CODVEN"), texto("C.CODNOW"), numero("C.CODNOV"), numero("C.CODCLI"),
-        texto("C.RAZCLI"),     texto("C.FANCLI"),  texto("C.ENDEND"), texto("C.NUMEND"),  texto("C.BAIEND"),
-        texto("C.CEPEND"),     texto("C.DDAEND"),  texto("C.TEAEND"), texto("C.FONEMB"),  texto("C.CNTEMB"),
-        texto("C.EMLEMB"),     texto("C.CPFCGC"),  texto("C.NUMIES"), numero("C.CODTIP"), texto("C.STUCLI"),
-        texto("C.OBSCLI"),     numero("C.CODCID")};
+        numero("?"),       numero("C.CODVEN"), texto("C.CODNOW"), numero("C.CODNOV"), numero("C.CODCLI"),
+        texto("C.RAZCLI"), texto("C.FANCLI"),  texto("C.ENDEND"), texto("C.NUMEND"),  texto("C.BAIEND"),
+        texto("C.CEPEND"), texto("C.DDAEND"),  texto("C.TEAEND"), texto("C.FONEMB"),  texto("C.CNTEMB"),
+        texto("C.EMLEMB"), texto("C.CPFCGC"),  texto("C.NUMIES"), numero("C.CODTIP"), texto("C.STUCLI"),
+        texto("C.OBSCLI"), numero("C.CODCID")};
     const QString cabecalho =
-        QStringLiteral("INSERT INTO F510CLI (CODEMP,CODVEN,CODNOW,CODNOV,CODCLI,RAZCLI,FANCLI,ENDEND,NUMEND,BAIEND,") +
+        QStringLiteral(
+            "INSERT INTO F510CLI (CODEMP,CODVEN,CODNOW,CODNOV,CODCLI,RAZCLI,FANCLI,ENDEND,NUMEND,BAIEND,") +
         QString(38, QLatin1Char(' ')) +
-        QStringLiteral("CEPEND,DDAEND,TEAEND,FONEMB,CNTEMB,EMLEMB,CPFCGC,NUMIES,CODTIP,STUCLI,OBSCLI,CODCID)") +
+        QStringLiteral(
+            "CEPEND,DDAEND,TEAEND,FONEMB,CNTEMB,EMLEMB,CPFCGC,NUMIES,CODTIP,STUCLI,OBSCLI,CODCID)") +
         QString(3, QLatin1Char(' ')) + QStringLiteral("VALUES (");
-    const QString sql = QStringLiteral("SELECT ") + literalSql(cabecalho) + QStringLiteral(" || ") +
-                        valores.join(virgula) +
-                        QStringLiteral(" || ')' AS TEXTO FROM F510CLI C WHERE C.CODEMP = ? AND C.STUCLI IN ('A', 'N') "
-                                       "ORDER BY C.rowid");
+    const QString sql =
+        QStringLiteral("SELECT ") + literalSql(cabecalho) + QStringLiteral(" || ") + valores.join(virgula) +
+        QStringLiteral(" || ')' AS TEXTO FROM F510CLI C WHERE C.CODEMP = ? AND C.STUCLI IN ('A', 'N') "
+                       "ORDER BY C.rowid");
     setDataProviderGenerico(consulta<Generico>(sql, {codEmp, codEmp}));
 }
 

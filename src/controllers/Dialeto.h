@@ -29,8 +29,9 @@ inline QString numero(const QString& expr) {
 
 // A date column stored as YYYY-MM-DD: 'DD/MM/YYYY'; NULL or empty gives ''.
 inline QString data(const QString& expr) {
-    return QStringLiteral("'''' || CASE WHEN IFNULL(%1, '') = '' THEN '' ELSE "
-                          "SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4) END || ''''")
+    return QStringLiteral(
+               "'''' || CASE WHEN IFNULL(%1, '') = '' THEN '' ELSE "
+               "SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4) END || ''''")
         .arg(expr);
 }
 
@@ -46,6 +47,8 @@ inline constexpr const char* SequenciaPedido = "SQCPDF1.NEXTVAL";
 inline constexpr const char* SequenciaMensagem = "SQCMSG1.NEXTVAL";
 inline constexpr const char* DataServidor = "SYSDATE";
 
-inline QString servidor(const char* expressao) { return literalSql(QLatin1String(expressao)); }
+inline QString servidor(const char* expressao) {
+    return literalSql(QLatin1String(expressao));
+}
 
 } // namespace Dialeto

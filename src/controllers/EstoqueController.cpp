@@ -2,8 +2,9 @@
 
 namespace {
 // A count row is shown only while its product row exists.
-const char* const kComProduto = "F511EST E INNER JOIN F511PRO P ON P.CODPRO = E.CODPRO AND P.CODEMP = E.CODEMP "
-                                "AND P.CODCCU = E.CODCCU";
+const char* const kComProduto =
+    "F511EST E INNER JOIN F511PRO P ON P.CODPRO = E.CODPRO AND P.CODEMP = E.CODEMP "
+    "AND P.CODCCU = E.CODCCU";
 
 QVariantMap chave(const Estoque& e) {
     return {{QStringLiteral("CODCLI"), e.CODCLI},
@@ -14,13 +15,16 @@ QVariantMap chave(const Estoque& e) {
 }
 } // namespace
 
-void EstoqueController::OnPostConstruct() { setItem(Estoque()); }
+void EstoqueController::OnPostConstruct() {
+    setItem(Estoque());
+}
 
 void EstoqueController::getDatasEstoque(int codCli) {
     setDataProviderGenerico(consulta<Generico>(
-        QStringLiteral("SELECT DISTINCT 'Data da contagem do estoque : ' || IFNULL(SUBSTR(E.DATEST, 9, 2) || '/' || "
-                       "SUBSTR(E.DATEST, 6, 2) || '/' || SUBSTR(E.DATEST, 1, 4), '') AS TEXTO, E.DATEST AS DATA "
-                       "FROM %1 WHERE E.CODCLI = ?")
+        QStringLiteral(
+            "SELECT DISTINCT 'Data da contagem do estoque : ' || IFNULL(SUBSTR(E.DATEST, 9, 2) || '/' || "
+            "SUBSTR(E.DATEST, 6, 2) || '/' || SUBSTR(E.DATEST, 1, 4), '') AS TEXTO, E.DATEST AS DATA "
+            "FROM %1 WHERE E.CODCLI = ?")
             .arg(QLatin1String(kComProduto)),
         {codCli}));
 }
@@ -37,9 +41,10 @@ void EstoqueController::getEstoque(int codCli, const Filtro& condicao) {
 
 double EstoqueController::getItemLista(const QString& codCli, const QString& codPro, const QString& codEmp,
                                        const QString& codCcu, const QString& datEst) {
-    return servicoUmValor(QStringLiteral("SELECT COUNT(*) AS VALOR FROM F511EST WHERE CODCLI = ? AND CODPRO = ? "
-                                         "AND CODEMP = ? AND CODCCU = ? AND DATEST = ?"),
-                          {codCli, codPro, codEmp, codCcu, datEst})
+    return servicoUmValor(
+               QStringLiteral("SELECT COUNT(*) AS VALOR FROM F511EST WHERE CODCLI = ? AND CODPRO = ? "
+                              "AND CODEMP = ? AND CODCCU = ? AND DATEST = ?"),
+               {codCli, codPro, codEmp, codCcu, datEst})
         .VALOR;
 }
 
@@ -57,9 +62,10 @@ void EstoqueController::deletarAllEstoque(double codCli, const QString& datEst) 
 }
 
 void EstoqueController::deletarEstoque(const Estoque& estoque) {
-    executa(QStringLiteral("DELETE FROM F511EST WHERE CODCLI = :CODCLI AND CODPRO = :CODPRO AND CODEMP = :CODEMP "
-                           "AND CODCCU = :CODCCU AND DATEST = :DATEST"),
-            chave(estoque));
+    executa(
+        QStringLiteral("DELETE FROM F511EST WHERE CODCLI = :CODCLI AND CODPRO = :CODPRO AND CODEMP = :CODEMP "
+                       "AND CODCCU = :CODCCU AND DATEST = :DATEST"),
+        chave(estoque));
 }
 
 void EstoqueController::setDataProvider(std::optional<QList<Estoque>> l) {

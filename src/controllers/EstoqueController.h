@@ -23,8 +23,8 @@ public:
     void getDatasEstoque(int codCli);
     void getEstoque(int codCli, const Filtro& condicao = Filtro());
     // Number of rows with these five values; above 0 means the product is already in the count.
-    double getItemLista(const QString& codCli, const QString& codPro, const QString& codEmp, const QString& codCcu,
-                        const QString& datEst);
+    double getItemLista(const QString& codCli, const QString& codPro, const QString& codEmp,
+                        const QString& codCcu, const QString& datEst);
     void incluirEstoque(const Estoque& estoque);
     void deletarAllEstoque(double codCli, const QString& datEst);
     void deletarEstoque(const Estoque& estoque);

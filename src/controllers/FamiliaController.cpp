@@ -4,9 +4,10 @@ void FamiliaController::getAll(int codEmp, const Filtro& condicao) {
     QVariantList valores{codEmp};
     valores += condicao.valores;
     auto linhas = consulta<Familia>(
-        QStringLiteral("SELECT DISTINCT F.CODFAM, F.DESFAM, F.CODCCU, F.CODEMP FROM F511FAM F "
-                       "INNER JOIN F511IFA I ON I.CODEMP = F.CODEMP AND I.CODCCU = F.CODCCU AND I.CODFAM = F.CODFAM "
-                       "WHERE F.CODEMP = ? AND ") +
+        QStringLiteral(
+            "SELECT DISTINCT F.CODFAM, F.DESFAM, F.CODCCU, F.CODEMP FROM F511FAM F "
+            "INNER JOIN F511IFA I ON I.CODEMP = F.CODEMP AND I.CODCCU = F.CODCCU AND I.CODFAM = F.CODFAM "
+            "WHERE F.CODEMP = ? AND ") +
             condicao.texto() + QStringLiteral(" ORDER BY F.DESFAM"),
         valores);
     if (linhas) {

@@ -11,27 +11,32 @@ const char* const kColunasLista =
     "FROM F599MSG M INNER JOIN F599MSU U ON U.CODUSU = M.USUREM AND U.CODEMP = M.CODEMP";
 } // namespace
 
-void MensagemController::OnPostConstruct() { setItem(Mensagem()); }
+void MensagemController::OnPostConstruct() {
+    setItem(Mensagem());
+}
 
 Filtro MensagemController::nomeComeca(const QString& texto) {
-    return Filtro(QStringLiteral("U.NOMUSU LIKE ? ESCAPE '\\'"), {Filtro::escapaLike(texto) + QLatin1Char('%')});
+    return Filtro(QStringLiteral("U.NOMUSU LIKE ? ESCAPE '\\'"),
+                  {Filtro::escapaLike(texto) + QLatin1Char('%')});
 }
 
 void MensagemController::getMsgRecebida(const QString& codEmp, const Filtro& filtro) {
     QVariantList valores{codEmp};
     valores += filtro.valores;
-    setDataProviderRecebida(consulta<Mensagem>(QStringLiteral("SELECT %1 WHERE M.ENVMSG = 'R' AND M.CODEMP = ? AND %2 "
-                                                              "ORDER BY M.DATMSG DESC")
-                                                   .arg(QLatin1String(kColunasLista), filtro.texto()),
-                                               valores));
+    setDataProviderRecebida(
+        consulta<Mensagem>(QStringLiteral("SELECT %1 WHERE M.ENVMSG = 'R' AND M.CODEMP = ? AND %2 "
+                                          "ORDER BY M.DATMSG DESC")
+                               .arg(QLatin1String(kColunasLista), filtro.texto()),
+                           valores));
 }
 
 void MensagemController::getMsgEnviada(const QString& codEmp, const QString& codUsu, const Filtro& filtro) {
     QVariantList valores{codEmp, codUsu};
     valores += filtro.valores;
     setDataProviderEnviada(consulta<Mensagem>(
-        QStringLiteral("SELECT DISTINCT %1 WHERE M.CODEMP = ? AND M.USUREM = ? AND M.ENVMSG IN ('N', 'E') AND %2 "
-                       "ORDER BY M.DATMSG DESC")
+        QStringLiteral(
+            "SELECT DISTINCT %1 WHERE M.CODEMP = ? AND M.USUREM = ? AND M.ENVMSG IN ('N', 'E') AND %2 "
+            "ORDER BY M.DATMSG DESC")
             .arg(QLatin1String(kColunasLista), filtro.texto()),
         valores));
 }
@@ -40,8 +45,9 @@ void MensagemController::getUsuMsg(const QString& codEmp, const QString& codCcu,
     QVariantList valores{codEmp, codCcu};
     valores += filtro.valores;
     setDataProviderUsuMsg(consulta<MensagemUsu>(
-        QStringLiteral("SELECT U.CODUSU, U.NOMUSU FROM F599MSU U WHERE U.CODUSU > 0 AND U.CODEMP = ? AND U.CODCCU = ? "
-                       "AND %1 ORDER BY U.NOMUSU")
+        QStringLiteral(
+            "SELECT U.CODUSU, U.NOMUSU FROM F599MSU U WHERE U.CODUSU > 0 AND U.CODEMP = ? AND U.CODCCU = ? "
+            "AND %1 ORDER BY U.NOMUSU")
             .arg(filtro.texto()),
         valores));
 }
@@ -55,7 +61,8 @@ void MensagemController::getDstMsg(const QString& codEmp, const QString& codInt)
 
 int MensagemController::getId(const QString& codEmp) {
     auto linhas = consulta<Mensagem>(
-        QStringLiteral("SELECT IFNULL(MAX(CODINT), 0) + 1 AS CODINT FROM F599MSG WHERE CODEMP = ?"), {codEmp});
+        QStringLiteral("SELECT IFNULL(MAX(CODINT), 0) + 1 AS CODINT FROM F599MSG WHERE CODEMP = ?"),
+        {codEmp});
     const Mensagem m = linhas ? linhas->first() : Mensagem();
     setDataProvider(std::move(linhas));
     setItem(m);
@@ -64,35 +71,39 @@ int MensagemController::getId(const QString& codEmp) {
 
 void MensagemController::getMensagemExportacao(const QString& codEmp, const QString& codUsuRemetente) {
     using namespace Dialeto;
-    const QStringList valores = {numero("?"),         numero("D.CODUSU"),  texto("M.TITMSG"),
-                                 texto("M.DESMSG"),   numero("M.CODEMP"),  constante("N"),
-                                 constante("E"),      servidor(SequenciaMensagem)};
+    const QStringList valores = {numero("?"),       numero("D.CODUSU"),         texto("M.TITMSG"),
+                                 texto("M.DESMSG"), numero("M.CODEMP"),         constante("N"),
+                                 constante("E"),    servidor(SequenciaMensagem)};
     const QString sql =
         QStringLiteral("SELECT ") +
-        literalSql(QStringLiteral("INSERT INTO F599MSG (USUREM,USUDES,TITMSG,DESMSG,CODEMP,SITMSG,ENVMSG,CODINT)"
-                                  "VALUES(")) +
+        literalSql(
+            QStringLiteral("INSERT INTO F599MSG (USUREM,USUDES,TITMSG,DESMSG,CODEMP,SITMSG,ENVMSG,CODINT)"
+                           "VALUES(")) +
         QStringLiteral(" || ") + valores.join(QStringLiteral(" || ',' || ")) +
-        QStringLiteral(" || ')' AS TEXTO FROM F599MSG M INNER JOIN F599MDT D ON D.CODEMP = M.CODEMP "
-                       "AND D.CODINT = M.CODINT WHERE M.CODEMP = ? AND M.ENVMSG = 'N' ORDER BY M.rowid, D.rowid");
+        QStringLiteral(
+            " || ')' AS TEXTO FROM F599MSG M INNER JOIN F599MDT D ON D.CODEMP = M.CODEMP "
+            "AND D.CODINT = M.CODINT WHERE M.CODEMP = ? AND M.ENVMSG = 'N' ORDER BY M.rowid, D.rowid");
     setDataProviderGenerico(consulta<Generico>(sql, {codUsuRemetente, codEmp}));
 }
 
 void MensagemController::enviarMensagem(const Mensagem& mensagem, const QList<MensagemUsu>& destinatarios) {
     // DATMSG is the UTC date of the moment written, unlike every other date on the device.
-    executa(QStringLiteral("INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, ENVMSG) "
-                           "VALUES (:CODINT, :CODEMP, :USUREM, :TITMSG, :DESMSG, DATE('now'), :SITMSG, :ENVMSG)"),
-            QVariantMap{{QStringLiteral("CODINT"), mensagem.CODINT},
-                        {QStringLiteral("CODEMP"), mensagem.CODEMP},
-                        {QStringLiteral("USUREM"), mensagem.USUREM},
-                        {QStringLiteral("TITMSG"), mensagem.TITMSG},
-                        {QStringLiteral("DESMSG"), mensagem.DESMSG},
-                        {QStringLiteral("SITMSG"), mensagem.SITMSG},
-                        {QStringLiteral("ENVMSG"), mensagem.ENVMSG}});
+    executa(
+        QStringLiteral("INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, ENVMSG) "
+                       "VALUES (:CODINT, :CODEMP, :USUREM, :TITMSG, :DESMSG, DATE('now'), :SITMSG, :ENVMSG)"),
+        QVariantMap{{QStringLiteral("CODINT"), mensagem.CODINT},
+                    {QStringLiteral("CODEMP"), mensagem.CODEMP},
+                    {QStringLiteral("USUREM"), mensagem.USUREM},
+                    {QStringLiteral("TITMSG"), mensagem.TITMSG},
+                    {QStringLiteral("DESMSG"), mensagem.DESMSG},
+                    {QStringLiteral("SITMSG"), mensagem.SITMSG},
+                    {QStringLiteral("ENVMSG"), mensagem.ENVMSG}});
     for (const MensagemUsu& d : destinatarios)
-        executa(QStringLiteral("INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (:CODUSU, :CODEMP, :CODINT)"),
-                QVariantMap{{QStringLiteral("CODUSU"), d.CODUSU},
-                            {QStringLiteral("CODEMP"), mensagem.CODEMP},
-                            {QStringLiteral("CODINT"), mensagem.CODINT}});
+        executa(
+            QStringLiteral("INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (:CODUSU, :CODEMP, :CODINT)"),
+            QVariantMap{{QStringLiteral("CODUSU"), d.CODUSU},
+                        {QStringLiteral("CODEMP"), mensagem.CODEMP},
+                        {QStringLiteral("CODINT"), mensagem.CODINT}});
 }
 
 QString MensagemController::exibirDestinatarioMsg(const QList<MensagemUsu>& destinatarios) {
@@ -103,7 +114,8 @@ QString MensagemController::exibirDestinatarioMsg(const QList<MensagemUsu>& dest
 }
 
 void MensagemController::atualizaMsgLida(const QString& codEmp, const QString& codInt) {
-    executa(QStringLiteral("UPDATE F599MSG SET SITMSG = 'L' WHERE CODEMP = ? AND CODINT = ?"), {codEmp, codInt});
+    executa(QStringLiteral("UPDATE F599MSG SET SITMSG = 'L' WHERE CODEMP = ? AND CODINT = ?"),
+            {codEmp, codInt});
 }
 
 void MensagemController::deletaMsg(const QString& codEmp, const QString& codInt) {

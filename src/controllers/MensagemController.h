@@ -12,7 +12,8 @@
 class MensagemController : public BaseController {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QVariantList dataProviderRecebida READ dataProviderRecebidaQml NOTIFY dataProviderRecebidaChanged)
+    Q_PROPERTY(
+        QVariantList dataProviderRecebida READ dataProviderRecebidaQml NOTIFY dataProviderRecebidaChanged)
     Q_PROPERTY(QVariantList dataProviderEnviada READ dataProviderEnviadaQml NOTIFY dataProviderEnviadaChanged)
     Q_PROPERTY(QVariantList dataProviderUsuMsg READ dataProviderUsuMsgQml NOTIFY dataProviderUsuMsgChanged)
     Q_PROPERTY(QVariantList dataProviderDstMsg READ dataProviderDstMsgQml NOTIFY dataProviderDstMsgChanged)

@@ -5,7 +5,8 @@ void TabelaController::getAll(int codEmp, const Filtro& condicao) {
     valores += condicao.valores;
     setDataProvider(consulta<Tabela>(
         QStringLiteral("SELECT T.CODTAB, T.CODEMP, T.DESTAB FROM F511TAB T WHERE T.CODEMP = ? AND ") +
-            condicao.texto() + QStringLiteral(" GROUP BY T.CODTAB, T.CODEMP, T.DESTAB ORDER BY T.DESTAB DESC"),
+            condicao.texto() +
+            QStringLiteral(" GROUP BY T.CODTAB, T.CODEMP, T.DESTAB ORDER BY T.DESTAB DESC"),
         valores));
 }
 

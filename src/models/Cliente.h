@@ -81,7 +81,9 @@ public:
     QString LSTCLI3;
     QString REDE;
 
-    QString REDECLI() const { return REDE == QLatin1String("S") ? QStringLiteral("REDE") : QString(QLatin1String("")); }
+    QString REDECLI() const {
+        return REDE == QLatin1String("S") ? QStringLiteral("REDE") : QString(QLatin1String(""));
+    }
 
     QString SITUACAO() const {
         if (SITCLI == QLatin1String("A"))

@@ -35,7 +35,8 @@ public:
 
     // Takes DD/MM/YYYY by position, unchecked, as the date fields type it.
     void setDATAEST(const QString& ddmmaaaa) {
-        DATEST = ddmmaaaa.mid(6, 4) + QLatin1Char('-') + ddmmaaaa.mid(3, 2) + QLatin1Char('-') + ddmmaaaa.left(2);
+        DATEST =
+            ddmmaaaa.mid(6, 4) + QLatin1Char('-') + ddmmaaaa.mid(3, 2) + QLatin1Char('-') + ddmmaaaa.left(2);
     }
 
     QString LSTEST() const {
