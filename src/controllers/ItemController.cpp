@@ -384,7 +384,8 @@ void ItemController::atualizaRecalculoItens(const QString& codEmp, const QString
         executa(QStringLiteral("UPDATE F530IPF SET PRCVEN = ?, VLRUNT = ?, VLRTOT = ?, GERFLX = ?, USOFLX = ?, "
                                "VLRSTB = ? WHERE rowid = ?"),
                 e.valores);
-    totaisSemTransacao(codEmp.toInt(), codPdf.toInt(), codInt.toInt());
+    executa(kTotaisDoCabecalho + QStringLiteral("WHERE CODEMP = ? AND CODPDF = ? AND CODINT = ?"),
+            QVariantList{codEmp, codPdf, codInt});
     escrita.confirma();
     setItem(calculados.last());
 }
