@@ -1,5 +1,6 @@
 #include "AmbienteTeste.h"
 #include "RelogioTeste.h"
+#include "controllers/ItemController.h"
 #include "controllers/PedidoController.h"
 #include "models/RegistroObservavel.h"
 
@@ -66,6 +67,21 @@ Pedido novoPedido(int codpdf) {
     p.PDFNOV = QStringLiteral("S");
     p.CODNOW = QStringLiteral("07032024,100000");
     return p;
+}
+ItemPedido novoItem(int codpdf, int codpro, double vlrtot, double usoflx) {
+    ItemPedido i;
+    i.CODEMP = 1;
+    i.CODCCU = 20;
+    i.CODPDF = codpdf;
+    i.CODPRO = codpro;
+    i.QTDPRO = 1;
+    i.VLRUNT = vlrtot;
+    i.VLRTOT = vlrtot;
+    i.USOFLX = usoflx;
+    i.SITIPF = QStringLiteral("D");
+    i.SITFLX = QStringLiteral("N");
+    i.PDFNOV = QStringLiteral("S");
+    return i;
 }
 } // namespace
 
@@ -142,6 +158,59 @@ private slots:
             ctl->deletaNaoSalvo();
         }
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF").toInt(), 0);
+    }
+
+    // The whole edit of an order through both stores, as the header and item screens drive them.
+    void cicloDeEdicao() {
+        amb->carregaFixture("pedidos_referencia.sql");
+        ItemController itens;
+        itens.OnPostConstruct();
+        const auto totais = [&] { return amb->linhas("SELECT CODPDF || ':' || CAST(TOTPDF AS TEXT) || ':' || "
+                                                     "CAST(TOTFLX AS TEXT) || ':' || PDFNOV FROM F530PDF ORDER BY CODPDF"); };
+
+        // New order: the header goes in unsaved, two items raise its totals at once.
+        const int n = ctl->getCodPdf("150", "1");
+        Pedido p = novoPedido(n);
+        ctl->incluiPedido(p);
+        itens.incluirItem(novoItem(n, 1, 10, 1));
+        itens.incluirItem(novoItem(n, 2, 5.5, 0.5));
+        QCOMPARE(ctl->getTotalPedido("1", QString::number(n), "0"), QStringLiteral("15.5"));
+        QCOMPARE(ctl->getSaldoFlx("1", "150"), QStringLiteral("998.5"));
+
+        // One removed, then saved: the removal lowers the totals and the save makes it final.
+        itens.marcaRemoverItem(novoItem(n, 2, 5.5, 0.5));
+        QCOMPARE(ctl->getSaldoFlx("1", "150"), QStringLiteral("999"));
+        p.TOTPDF = ctl->getValorPedido("1", QString::number(n), "0").toDouble();
+        p.TOTFLX = ctl->getSaldoFlxUtilizado("1", QString::number(n), "0").toDouble();
+        p.PDFNOV = QStringLiteral("N");
+        ctl->atualizaPedido(p);
+        itens.removerItem(1, n, 0);
+        itens.atualizaNaoSalvo(1, n, 0);
+        QCOMPARE(totais(), QStringList{"1:10.0:1.0:N"});
+        QCOMPARE(amb->linhas("SELECT CODPRO || PDFNOV || DELITM FROM F530IPF"), QStringList{"1NN"});
+
+        // A second new order abandoned: its header and items go, the saved order stays.
+        const int m = ctl->getCodPdf("150", "1");
+        QCOMPARE(m, 2);
+        ctl->incluiPedido(novoPedido(m));
+        itens.incluirItem(novoItem(m, 3, 7, 0));
+        itens.desmarcaRemoverItem(1, m, 0);
+        itens.deletaNaoSalvo(1, m, 0);
+        ctl->deletaNaoSalvo();
+        QCOMPARE(totais(), QStringList{"1:10.0:1.0:N"});
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530IPF").toInt(), 1);
+        QCOMPARE(ctl->getCodPdf("150", "1"), 2);
+
+        // The saved order edited again and left unsaved when the application stops:
+        // the restart drops the added item and brings back the removed one.
+        itens.incluirItem(novoItem(n, 4, 3, 0.25));
+        itens.marcaRemoverItem(novoItem(n, 1, 10, 1));
+        QCOMPARE(totais(), QStringList{"1:3.0:0.25:N"});
+        BaseController reinicio;
+        reinicio.atualizaDB();
+        QCOMPARE(totais(), QStringList{"1:10.0:1.0:N"});
+        QCOMPARE(amb->linhas("SELECT CODPRO || PDFNOV || DELITM FROM F530IPF"), QStringList{"1NN"});
+        QCOMPARE(ctl->getSaldoFlx("1", "150"), QStringLiteral("999"));
     }
 
     // ---- orders list ----

@@ -15,7 +15,10 @@ QVariantList junta(QVariantList a, const QVariantList& b) {
 const QString kBlocoLista = QStringLiteral("             "); // 13 blanks between the parts of LSTPED
 } // namespace
 
-void PedidoController::OnPostConstruct() { setItem(Pedido()); }
+void PedidoController::OnPostConstruct() {
+    setItem(Pedido());
+    m_itemPed = ItemPedido();
+}
 
 // ---- fields ----
 

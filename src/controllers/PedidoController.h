@@ -6,6 +6,7 @@
 // and never writes the reference tables, which only the synchronisation fills.
 #include "controllers/BaseController.h"
 #include "models/Condicao.h"
+#include "models/ItemPedido.h"
 #include "models/Operacao.h"
 #include "models/Pedido.h"
 #include "models/SaldoFlx.h"
@@ -88,6 +89,7 @@ public:
     void setDataProviderVendedor(std::optional<QList<Generico>> l);
     const Pedido& item() const { return m_item; }
     void setItem(const Pedido& p);
+    ItemPedido& itemPed() { return m_itemPed; }
     QStringList SituacaoList() const;
 
     QVariantList dataProviderQml() const { return Registro::paraQml(m_dataProvider); }
@@ -122,4 +124,5 @@ private:
     std::optional<QList<Condicao>> m_dataProviderCondicao;
     std::optional<QList<Generico>> m_dataProviderVendedor;
     Pedido m_item;
+    ItemPedido m_itemPed;
 };
