@@ -1,0 +1,76 @@
+#pragma once
+// The cage around the statements that the company server sends. They come as SQL over plain
+// HTTP, possibly from a fallback host on a local network, and are executed here: downloaded code.
+// While a Confinamento lives, the connection's authorizer lets a server text only insert, update
+// and delete rows of the tables it was given, and read; ATTACH, DETACH, PRAGMA, schema changes,
+// transaction and savepoint statements and triggers are refused at prepare time. A server text
+// that runs away (an endless recursive query) is interrupted. The import engine's own statements
+// (clearing, begin, commit) run outside the server mode and are not restricted.
+// With guardaTransacao it also watches the transaction that an import step holds open: a commit
+// by anyone but the engine is turned into a rollback, so that half a step is never kept.
+// Never install two on one connection at a time; never keep one after its step.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+class Confinamento {
+public:
+    Confinamento(sqlite3* conexao, const QStringList& tabelas, bool guardaTransacao);
+    ~Confinamento();
+    Confinamento(const Confinamento&) = delete;
+    Confinamento& operator=(const Confinamento&) = delete;
+
+    // Marks the span in which a server text is prepared and run.
+    class TextoServidor {
+    public:
+        explicit TextoServidor(Confinamento& c);
+        ~TextoServidor();
+
+    private:
+        Confinamento& m_c;
+    };
+
+    // Marks the span in which the engine itself commits or rolls back.
+    class FimProprio {
+    public:
+        explicit FimProprio(Confinamento& c);
+        ~FimProprio();
+
+    private:
+        Confinamento& m_c;
+    };
+
+    // What the authorizer refused last ("ATTACH", "INSERT em F510CID"), empty when nothing.
+    const QString& recusa() const { return m_recusa; }
+    void limpaRecusa() { m_recusa.clear(); }
+    // True when someone other than the engine tried to commit or rolled back the transaction.
+    bool transacaoInterrompida() const { return m_interrompida; }
+    void limpaInterrupcao() { m_interrompida = false; }
+    // True when the last server text was stopped for running too long.
+    bool excedeu() const { return m_excedeu; }
+
+    // Work budget of one server text, in units of 10,000 virtual machine steps.
+    static constexpr int kLimiteTrabalho = 5000;
+
+private:
+    static int autoriza(void* dados, int acao, const char* a, const char* b, const char* banco,
+                        const char* gatilho);
+    static int progresso(void* dados);
+    static int aoConfirmar(void* dados);
+    static void aoDesfazer(void* dados);
+    bool tabelaPermitida(const char* tabela, const char* banco) const;
+    void recusaAcao(int acao, const char* a);
+
+    sqlite3* m_conexao;
+    QList<QByteArray> m_tabelas;
+    bool m_guarda;
+    bool m_servidor = false;
+    bool m_fimProprio = false;
+    bool m_interrompida = false;
+    bool m_excedeu = false;
+    int m_trabalho = 0;
+    QString m_recusa;
+};

@@ -1,0 +1,510 @@
+#include "platform/sync/Importacao.h"
+
+#include "controllers/BaseController.h"
+#include "platform/DbError.h"
+#include "platform/sync/Confinamento.h"
+
+#include <optional>
+#include <sqlite3.h>
+
+namespace {
+struct DefinicaoPasso {
+    const char* operacao;
+    const char* codigo;
+    const char* texto;
+};
+
+const DefinicaoPasso kPassos[] = {
+    {"atualizaCidade", "E002", "E002 - Erro ao IMPORTAR cidades.Atualização cancelada."},
+    {"atualizaTabelaVenda", "E003", "E003 - Erro ao IMPORTAR tabela.Atualização cancelada."},
+    {"atualizaOperacaoCliente", "E004", "E004 - Erro ao IMPORTAR operacao.Atualização cancelada."},
+    {"atualizaPedido", "E005", "E005 - Erro ao IMPORTAR pedidos.Atualização cancelada."},
+    {"atualizaProduto", "E006", "E006 - Erro ao IMPORTAR produto.Atualização cancelada."},
+    {"atualizaCliente", "E007", "E007 - Erro ao IMPORTAR clientes.Atualização cancelada."},
+    {"atualizaDados", "E008", "E008 - Erro ao IMPORTAR dados.Atualização cancelada."},
+    {"atualizaRelatorio", "E009", "E009 - Erro ao IMPORTAR info.rel.Atualização cancelada."},
+};
+
+// The tables that step 7 empties, in the order they are emptied.
+const char* const kTabelasDados[] = {"F510TIP", "F510CPC", "F511FAM", "F511GFA", "F511IFA",
+                                     "F511IMP", "F511PRM", "F512COS", "F512VEN", "F513CON",
+                                     "F513DES", "F513OPE", "F513OCU", "F513TRA", "F515CCU",
+                                     "F550TRC", "F599MDT", "F599MSG", "F599MSU", "F500RPE"};
+
+const DefinicaoPasso& definicao(int passo) {
+    if (passo < Importacao::kPrimeiroPasso || passo > Importacao::kUltimoPasso)
+        throw std::invalid_argument("passo de importação inexistente");
+    return kPassos[passo - 1];
+}
+
+// An order typed on the device and not yet accepted by the server.
+const char* const kPedidoPendente = "(IFNULL(%1.SITPDF, '') = 'D' AND IFNULL(%1.CODINT, 0) IN (0, ''))";
+
+// The typed orders that the export of the company's orders writes out: typed, not a quote,
+// with an item still to send and with its customer row present.
+QString pedidoExportado(const QString& p, qlonglong empresa) {
+    return QStringLiteral(
+               "(%1.CODEMP = %2 AND %1.SITPDF = 'D' AND %1.PDFORC = 'N' "
+               "AND EXISTS (SELECT 1 FROM F530IPF X WHERE X.CODEMP = %1.CODEMP AND X.CODPDF = %1.CODPDF "
+               "AND (X.CODINT = 0 OR X.CODINT IS NULL OR X.CODINT = '')) "
+               "AND EXISTS (SELECT 1 FROM F510CLI C WHERE C.CODCLI = %1.CODCLI AND C.CODNOV = %1.CODNOV "
+               "AND C.CODEMP = %1.CODEMP))")
+        .arg(p)
+        .arg(empresa);
+}
+
+qlonglong empresaDe(const QString& codEmp) {
+    bool ok = false;
+    const qlonglong v = codEmp.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw DbError(QStringLiteral("Código de empresa inválido para a limpeza dos dados exportados."),
+                      QString());
+    return v;
+}
+
+bool ehLista(const QVariant& v) {
+    const int t = v.typeId();
+    return t == QMetaType::QVariantList || t == QMetaType::QStringList;
+}
+
+qsizetype tamanho(const QVariant& lista) {
+    if (lista.typeId() == QMetaType::QStringList)
+        return static_cast<const QStringList*>(lista.constData())->size();
+    return static_cast<const QVariantList*>(lista.constData())->size();
+}
+
+// Whether the text holds more than one statement; only asked after a failure, to say why.
+bool maisDeUmComando(sqlite3* h, const QString& texto) {
+    if (!h)
+        return false;
+    const QByteArray u = texto.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* resto = nullptr;
+    if (sqlite3_prepare_v2(h, u.constData(), int(u.size()), &st, &resto) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    sqlite3_finalize(st);
+    return resto && !QByteArray(resto).trimmed().isEmpty();
+}
+} // namespace
+
+struct Importacao::Execucao {
+    int passo = 0;
+    QVariantList listas;
+    qsizetype total = 0;
+    qsizetype feitos = 0;
+    qsizetype externa = 0;
+    qsizetype interna = 0;
+    bool comecou = false;
+    QString invalido;
+    std::unique_ptr<Confinamento> jaula;
+};
+
+Importacao::Importacao(BaseController& conexao, QObject* parent)
+    : QObject(parent)
+    , m_conexao(conexao) {
+    m_fatias.setSingleShot(true);
+    m_fatias.setInterval(0);
+    connect(&m_fatias, &QTimer::timeout, this, &Importacao::fatia);
+}
+
+Importacao::~Importacao() {
+    if (m_exec && m_exec->comecou)
+        desfaz(*m_exec);
+}
+
+// ---- what the steps are ----
+
+QString Importacao::operacao(int passo) {
+    return QString::fromLatin1(definicao(passo).operacao);
+}
+
+QString Importacao::codigoErro(int passo) {
+    return QString::fromLatin1(definicao(passo).codigo);
+}
+
+QString Importacao::textoErro(int passo) {
+    return QString::fromUtf8(definicao(passo).texto);
+}
+
+QString Importacao::textoProgresso(int passo) {
+    definicao(passo);
+    return QStringLiteral("Salvando no banco de dados %1...").arg(passo);
+}
+
+QStringList Importacao::tabelas(int passo) {
+    definicao(passo);
+    switch (passo) {
+    case 1:
+        return {QStringLiteral("F510CID")};
+    case 2:
+        return {QStringLiteral("F511TAB")};
+    case 3:
+        return {QStringLiteral("F510OPC")};
+    case 4:
+        return {QStringLiteral("F530PDF"), QStringLiteral("F530IPF")};
+    case 5:
+        return {QStringLiteral("F511PRO")};
+    case 6:
+        return {QStringLiteral("F510CLI")};
+    case 7: {
+        // The agenda and the stock counts are the device's own: the step only ages them out.
+        QStringList r;
+        for (const char* t : kTabelasDados)
+            r.append(QString::fromLatin1(t));
+        return r;
+    }
+    default:
+        return {QStringLiteral("F500RSV")};
+    }
+}
+
+QString Importacao::mensagemFalha(int passo, const QString& descricao) {
+    return textoErro(passo) + QStringLiteral("\n\n") + descricao.left(50) + QLatin1Char('\n') +
+           descricao.mid(50, 60);
+}
+
+// ---- clearing ----
+
+void Importacao::executa(const QString& comando, const QString& flag) {
+    m_conexao.executaComandoTransacao(comando, flag);
+}
+
+void Importacao::deletaCidade() {
+    executa(QStringLiteral("DELETE FROM F510CID"));
+}
+
+void Importacao::deletaTabelaVendas() {
+    executa(QStringLiteral("DELETE FROM F511TAB"));
+}
+
+void Importacao::deletaOperacaoCliente() {
+    executa(QStringLiteral("DELETE FROM F510OPC"));
+}
+
+void Importacao::deletaPedido() {
+    // A typed order still on the device is one the export could not send: it stays, so that it
+    // is not lost; the server's orders (sent, invoiced, cancelled) are replaced. Quotes stay.
+    const QString pendenteP = QString::fromLatin1(kPedidoPendente).arg(QStringLiteral("P"));
+    const QString pendente = QString::fromLatin1(kPedidoPendente).arg(QStringLiteral("F530PDF"));
+    executa(QStringLiteral(
+                "DELETE FROM F530IPF WHERE EXISTS (SELECT 1 FROM F530PDF P WHERE P.CODEMP = F530IPF.CODEMP "
+                "AND P.CODINT = F530IPF.CODINT AND P.CODPDF = F530IPF.CODPDF AND P.PDFORC = 'N' AND NOT ") +
+            pendenteP + QLatin1Char(')'));
+    executa(QStringLiteral("DELETE FROM F530PDF WHERE PDFORC = 'N' AND NOT ") + pendente);
+}
+
+void Importacao::deletaProduto() {
+    executa(QStringLiteral("DELETE FROM F511PRO"));
+}
+
+void Importacao::deletaCliente() {
+    // A customer created on the device that no export has sent yet stays; its key (CODNOV from
+    // 9900001, CODCLI 0) never meets a server customer's (CODNOV 0).
+    executa(QStringLiteral("DELETE FROM F510CLI WHERE IFNULL(STUCLI, '') <> 'N'"));
+}
+
+void Importacao::deletaDados() {
+    for (const char* t : kTabelasDados)
+        executa(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    // Only well-formed date texts age out; DATE() alone would also read a bare number as a day.
+    executa(
+        QStringLiteral("DELETE FROM F510AGE WHERE DATEVE GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' "
+                       "AND DATE(DATEVE) < DATE('now', '-90 day', 'localtime')"));
+    executa(
+        QStringLiteral("DELETE FROM F511EST WHERE DATEST GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' "
+                       "AND DATE(DATEST) < DATE('now', 'start of month', '-90 day', 'localtime')"));
+}
+
+void Importacao::deletaDadosRelatorio() {
+    executa(QStringLiteral("DELETE FROM F500RSV"));
+}
+
+void Importacao::limpaPasso(int passo) {
+    definicao(passo);
+    switch (passo) {
+    case 1:
+        deletaCidade();
+        break;
+    case 2:
+        deletaTabelaVendas();
+        break;
+    case 3:
+        deletaOperacaoCliente();
+        break;
+    case 4:
+        deletaPedido();
+        break;
+    case 5:
+        deletaProduto();
+        break;
+    case 6:
+        deletaCliente();
+        break;
+    case 7:
+        deletaDados();
+        break;
+    default:
+        deletaDadosRelatorio();
+        break;
+    }
+}
+
+void Importacao::deletaDadosNovos(const QString& codEmp) {
+    if (m_exec)
+        throw DbError(QStringLiteral("Uma importação está em andamento."), QString());
+    const qlonglong empresa = empresaDe(codEmp);
+    try {
+        // Items of the exported orders first: whether an order was exported depends on its items.
+        executa(
+            QStringLiteral(
+                "DELETE FROM F530IPF WHERE EXISTS (SELECT 1 FROM F530PDF P WHERE P.CODEMP = F530IPF.CODEMP "
+                "AND P.CODINT = F530IPF.CODINT AND P.CODPDF = F530IPF.CODPDF AND ") +
+                pedidoExportado(QStringLiteral("P"), empresa) + QLatin1Char(')'),
+            QStringLiteral("I"));
+        // Now the exported orders have no item left, like the typed orders that never had one.
+        executa(QStringLiteral(
+            "DELETE FROM F530PDF WHERE PDFORC = 'N' AND SITPDF = 'D' AND NOT EXISTS (SELECT 1 FROM "
+            "F530IPF I WHERE I.CODEMP IS F530PDF.CODEMP AND I.CODINT IS F530PDF.CODINT "
+            "AND I.CODPDF IS F530PDF.CODPDF)"));
+        executa(
+            QStringLiteral("DELETE FROM F510CLI WHERE STUCLI IN ('A', 'N') AND CODEMP = %1").arg(empresa));
+        executa(QString(), QStringLiteral("F"));
+    } catch (...) {
+        try {
+            executa(QString(), QStringLiteral("E"));
+        } catch (const DbError&) {
+        }
+        throw;
+    }
+}
+
+void Importacao::limpaUsuarioInativo(const QString& codEmp) {
+    deletaDadosNovos(codEmp);
+    try {
+        executa(QString(), QStringLiteral("I"));
+        for (int p = kPrimeiroPasso; p <= kUltimoPasso; ++p)
+            limpaPasso(p);
+        executa(QString(), QStringLiteral("F"));
+    } catch (...) {
+        try {
+            executa(QString(), QStringLiteral("E"));
+        } catch (const DbError&) {
+        }
+        throw;
+    }
+}
+
+// ---- the login statement ----
+
+void Importacao::aplicaUsuario(const QString& comando) {
+    if (m_exec)
+        throw DbError(QStringLiteral("Uma importação está em andamento."), QString());
+    Confinamento jaula(m_conexao.handle(), {QStringLiteral("F599USU")}, false);
+    try {
+        Confinamento::TextoServidor servidor(jaula);
+        m_conexao.executaComando(comando);
+    } catch (const DbError& e) {
+        if (!jaula.recusa().isEmpty())
+            throw DbError(QStringLiteral("Comando não permitido na importação: ") + jaula.recusa(),
+                          e.comando());
+        if (maisDeUmComando(m_conexao.handle(), comando))
+            throw DbError(QStringLiteral("Mais de um comando no mesmo texto."), e.comando());
+        throw;
+    }
+}
+
+// ---- steps ----
+
+QString Importacao::validaResultado(const QVariant& resultado, qsizetype* total) {
+    *total = 0;
+    if (!ehLista(resultado))
+        return QStringLiteral("O resultado da importação não é uma lista.");
+    if (resultado.typeId() == QMetaType::QStringList) {
+        if (!static_cast<const QStringList*>(resultado.constData())->isEmpty())
+            return QStringLiteral("O elemento 1 do resultado não é uma lista.");
+        return QString();
+    }
+    const auto& listas = *static_cast<const QVariantList*>(resultado.constData());
+    for (qsizetype i = 0; i < listas.size(); ++i) {
+        const QVariant& l = listas.at(i);
+        if (!ehLista(l))
+            return QStringLiteral("O elemento %1 do resultado não é uma lista.").arg(i + 1);
+        if (l.typeId() == QMetaType::QVariantList) {
+            const auto& textos = *static_cast<const QVariantList*>(l.constData());
+            for (qsizetype j = 0; j < textos.size(); ++j) {
+                const int t = textos.at(j).typeId();
+                if (t != QMetaType::QString && t != QMetaType::UnknownType && t != QMetaType::Nullptr)
+                    return QStringLiteral("O item %1 da lista %2 do resultado não é um texto.")
+                        .arg(j + 1)
+                        .arg(i + 1);
+            }
+        }
+        *total += tamanho(l);
+    }
+    return QString();
+}
+
+void Importacao::desfaz(Execucao& e) {
+    std::optional<Confinamento::FimProprio> proprio;
+    if (e.jaula)
+        proprio.emplace(*e.jaula);
+    try {
+        executa(QString(), QStringLiteral("E"));
+    } catch (const DbError&) {
+    }
+    proprio.reset();
+    e.jaula.reset();
+}
+
+void Importacao::falha(Execucao& e, const QString& descricao) {
+    desfaz(e);
+    throw FalhaImportacao(e.passo, codigoErro(e.passo), descricao);
+}
+
+void Importacao::comeca(Execucao& e) {
+    e.jaula = std::make_unique<Confinamento>(m_conexao.handle(), tabelas(e.passo), true);
+    e.comecou = true;
+    try {
+        {
+            Confinamento::FimProprio proprio(*e.jaula);
+            executa(QString(), QStringLiteral("F"));
+            executa(QString(), QStringLiteral("I"));
+        }
+        limpaPasso(e.passo);
+    } catch (const DbError& erro) {
+        falha(e, erro.mensagem() + QStringLiteral(" - ") + erro.comando());
+    }
+    emit progresso(textoProgresso(e.passo));
+}
+
+void Importacao::executaTexto(Execucao& e, const QString& texto) {
+    try {
+        Confinamento::TextoServidor servidor(*e.jaula);
+        m_conexao.executaComandoTransacao(texto);
+    } catch (const DbError& erro) {
+        if (!e.jaula->recusa().isEmpty())
+            falha(e, QStringLiteral("Comando não permitido na importação: ") + e.jaula->recusa() +
+                         QStringLiteral(" - ") + texto);
+        if (e.jaula->excedeu())
+            falha(e, QStringLiteral("Comando interrompido por exceder o limite de processamento - ") + texto);
+        if (maisDeUmComando(m_conexao.handle(), texto))
+            falha(e, QStringLiteral("Mais de um comando no mesmo texto - ") + texto);
+        falha(e, erro.mensagem() + QStringLiteral(" - ") + texto);
+    }
+    // An engine failure (disk full, out of memory) may end the whole transaction by itself;
+    // running on would commit every later text one by one.
+    if (!m_conexao.transacaoAberta() || e.jaula->transacaoInterrompida())
+        falha(e, QStringLiteral("A transação da importação foi encerrada durante o comando - ") + texto);
+}
+
+bool Importacao::avanca(Execucao& e, qint64 orcamentoMs) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (e.externa < e.listas.size()) {
+        const QVariant& lista = e.listas.at(e.externa);
+        const bool deTextos = lista.typeId() == QMetaType::QStringList;
+        const qsizetype n = tamanho(lista);
+        while (e.interna < n) {
+            if (deTextos) {
+                const QString& t = static_cast<const QStringList*>(lista.constData())->at(e.interna);
+                ++e.interna;
+                if (!t.isEmpty())
+                    executaTexto(e, t);
+            } else {
+                const QVariant& v = static_cast<const QVariantList*>(lista.constData())->at(e.interna);
+                ++e.interna;
+                if (v.typeId() == QMetaType::QString) {
+                    const QString& t = *static_cast<const QString*>(v.constData());
+                    if (!t.isEmpty())
+                        executaTexto(e, t);
+                }
+            }
+            ++e.feitos;
+            if (orcamentoMs >= 0 && (e.feitos & 63) == 0 && relogio.elapsed() >= orcamentoMs)
+                return false;
+        }
+        ++e.externa;
+        e.interna = 0;
+    }
+    try {
+        Confinamento::FimProprio proprio(*e.jaula);
+        executa(QString(), QStringLiteral("F"));
+    } catch (const DbError& erro) {
+        falha(e, erro.mensagem() + QStringLiteral(" - ") + erro.comando());
+    }
+    e.jaula.reset();
+    return true;
+}
+
+void Importacao::aplica(int passo, const QVariant& resultado) {
+    definicao(passo);
+    if (m_exec)
+        throw FalhaImportacao(passo, codigoErro(passo),
+                              QStringLiteral("Outra importação está em andamento."));
+    qsizetype total = 0;
+    const QString invalido = validaResultado(resultado, &total);
+    if (!invalido.isEmpty())
+        throw FalhaImportacao(passo, codigoErro(passo), invalido);
+    Execucao e;
+    e.passo = passo;
+    e.total = total;
+    if (resultado.typeId() == QMetaType::QVariantList)
+        e.listas = resultado.toList();
+    comeca(e);
+    avanca(e, -1);
+}
+
+bool Importacao::inicia(int passo, const QVariant& resultado) {
+    definicao(passo);
+    if (m_exec)
+        return false;
+    m_exec = std::make_unique<Execucao>();
+    m_exec->passo = passo;
+    // A result of the wrong shape is reported like any other failure, from the event loop,
+    // before a row is touched.
+    m_exec->invalido = validaResultado(resultado, &m_exec->total);
+    if (m_exec->invalido.isEmpty() && resultado.typeId() == QMetaType::QVariantList)
+        m_exec->listas = resultado.toList();
+    m_fatias.start();
+    return true;
+}
+
+void Importacao::cancela() {
+    m_fatias.stop();
+    if (!m_exec)
+        return;
+    if (m_exec->comecou)
+        desfaz(*m_exec);
+    m_exec.reset();
+}
+
+void Importacao::fatia() {
+    if (!m_exec)
+        return;
+    Execucao& e = *m_exec;
+    try {
+        if (!e.invalido.isEmpty()) {
+            throw FalhaImportacao(e.passo, codigoErro(e.passo), e.invalido);
+        } else if (!e.comecou) {
+            comeca(e);
+        } else if (!m_conexao.transacaoAberta() || e.jaula->transacaoInterrompida()) {
+            falha(e, QStringLiteral("A transação da importação foi encerrada por outra operação."));
+        }
+        // Slices short enough that the screen keeps drawing and answering between them.
+        const bool fim = avanca(e, 25);
+        const int passo = e.passo;
+        const qsizetype feitos = e.feitos, total = e.total;
+        if (fim)
+            m_exec.reset();
+        else
+            m_fatias.start();
+        emit andamento(passo, fim ? total : feitos, total);
+        if (fim)
+            emit passoConcluido(passo);
+    } catch (const FalhaImportacao& f) {
+        m_exec.reset();
+        emit passoFalhou(f.passo(), f.codigo(), f.descricao());
+    }
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The synchronisation engine: applies the company server's import results to the local
+// database, one step in one transaction, and clears what the run replaces. Every statement runs
+// on the one connection it is given (the shared UsuarioController's) through
+// executaComandoTransacao; the server's texts run caged (platform/sync/Confinamento).
+// It never calls the network and never shows anything: the synchronisation pop-up drives it
+// with already-decoded results and shows its progress texts and failures.
+//
+// A step result is a list of lists of statement texts (QVariantList or QStringList at either
+// level; a null or empty text is skipped). Anything else fails the step before it touches a row.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+
+class BaseController;
+class Confinamento;
+
+// A step that failed and was rolled back: its code ("E002" to "E009") and a technical description.
+class FalhaImportacao : public std::runtime_error {
+public:
+    FalhaImportacao(int passo, const QString& codigo, const QString& descricao)
+        : std::runtime_error(descricao.toStdString())
+        , m_passo(passo)
+        , m_codigo(codigo)
+        , m_descricao(descricao) {}
+    int passo() const { return m_passo; }
+    const QString& codigo() const { return m_codigo; }
+    const QString& descricao() const { return m_descricao; }
+
+private:
+    int m_passo;
+    QString m_codigo;
+    QString m_descricao;
+};
+
+class Importacao : public QObject {
+    Q_OBJECT
+public:
+    explicit Importacao(BaseController& conexao, QObject* parent = nullptr);
+    ~Importacao() override; // rolls back a step still in progress
+
+    static constexpr int kPrimeiroPasso = 1;
+    static constexpr int kUltimoPasso = 8;
+
+    // What each step is: its remote operation, error code, error text, progress text and the
+    // tables its server texts may write.
+    static QString operacao(int passo);
+    static QString codigoErro(int passo);
+    static QString textoErro(int passo);
+    static QString textoProgresso(int passo);
+    static QStringList tabelas(int passo);
+    // The alert text of a failed step: its error text, two line feeds, the first 50 characters
+    // of the description, a line feed and its next 60.
+    static QString mensagemFalha(int passo, const QString& descricao);
+
+    // Runs a whole step now, without yielding; throws FalhaImportacao after the rollback.
+    void aplica(int passo, const QVariant& resultado);
+
+    // Runs a step in slices through the event loop, so that the screen stays responsive;
+    // ends with passoConcluido or passoFalhou, always after inicia has returned. Returns false,
+    // and does nothing, while another step is running.
+    bool inicia(int passo, const QVariant& resultado);
+    bool emAndamento() const { return bool(m_exec); }
+    // Stops the running step and rolls it back; no signal follows.
+    void cancela();
+
+    // The login step's user statement: caged to F599USU, committed by itself. Throws DbError.
+    void aplicaUsuario(const QString& comando);
+
+    // Clearing methods: each runs inside the open transaction and neither begins nor ends one.
+    void deletaCidade();
+    void deletaTabelaVendas();
+    void deletaOperacaoCliente();
+    void deletaPedido();
+    void deletaProduto();
+    void deletaCliente();
+    void deletaDados();
+    void deletaDadosRelatorio();
+    void limpaPasso(int passo);
+
+    // Removes, in a transaction of its own, what the export of this run sent for the company
+    // and the typed orders that have no item. Throws DbError after rolling back.
+    void deletaDadosNovos(const QString& codEmp);
+    // The wipe of an inactive user's data: deletaDadosNovos, then every clearing method in step
+    // order in one transaction. Throws DbError after rolling back.
+    void limpaUsuarioInativo(const QString& codEmp);
+
+signals:
+    void progresso(const QString& texto);
+    void andamento(int passo, qsizetype feitos, qsizetype total);
+    void passoConcluido(int passo);
+    void passoFalhou(int passo, const QString& codigo, const QString& descricao);
+
+private:
+    struct Execucao;
+    void comeca(Execucao& e);
+    bool avanca(Execucao& e, qint64 orcamentoMs);
+    void executaTexto(Execucao& e, const QString& texto);
+    [[noreturn]] void falha(Execucao& e, const QString& descricao);
+    void desfaz(Execucao& e);
+    void fatia();
+    void executa(const QString& comando, const QString& flag = QString());
+    static QString validaResultado(const QVariant& resultado, qsizetype* total);
+
+    BaseController& m_conexao;
+    std::unique_ptr<Execucao> m_exec;
+    QTimer m_fatias;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The sample company: for each remote operation of the company server, the result that server
+// sends, as decoded values (texts, lists of lists of statement texts in the local dialect and
+// schema). The test company server serves it; the import tests apply it directly.
+// Small or large by a flag; the same flag always gives the same rows. Dates are written as the
+// engine's own DATE('now', ...) so the rows are current whenever they are applied.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class EmpresaExemplo {
+public:
+    // The scrambled form of senha() is the scrambler's output, which depends on the configured
+    // alphabets; pass it in. Without it the user row carries a fixed stand-in text, good for
+    // everything but a login on the device with senha().
+    explicit EmpresaExemplo(bool grande = false, const QString& senhaEmbaralhada = QString());
+
+    static constexpr int kEmpresa = 1;
+    static constexpr int kVendedor = 150;
+    static constexpr int kUsuario = 15;
+    static constexpr int kCentroCusto = 10;
+    static QString nomeUsuario() { return QStringLiteral("JOANA"); }
+    static QString senha() { return QStringLiteral("1234"); }
+    static QString senhaEmbaralhadaSubstituta() { return QStringLiteral("q7w8e9r0"); }
+    static QString servico() { return QStringLiteral("vendas"); }
+
+    bool grande() const { return m_grande; }
+    const QString& senhaEmbaralhada() const { return m_senha; }
+
+    // The result of an operation by name ("atualizaUsuario", "comandoExporta", "atualizaCidade",
+    // ...): a list of one statement for the login, "OK" for the export, a list of lists of
+    // statements for the eight import steps; an invalid QVariant for an unknown name.
+    QVariant resultado(const QString& operacao) const;
+    // The login statement (element 0 of the login result).
+    QString comandoUsuario() const;
+    // The result of import step 1 to 8, one inner list per table.
+    QVariantList passo(int n) const;
+
+    // Rows each table holds after a full import (the login and the eight steps).
+    QMap<QString, int> linhasPorTabela() const;
+
+private:
+    struct Tabela {
+        QString nome;
+        QStringList comandos;
+    };
+    QList<Tabela> tabelasDoPasso(int n) const;
+
+    bool m_grande;
+    QString m_senha;
+};
