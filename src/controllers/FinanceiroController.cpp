@@ -1,0 +1,47 @@
+#include "controllers/FinanceiroController.h"
+
+namespace {
+const QString juncao = QStringLiteral(
+    " FROM F550TRC T INNER JOIN F510CLI C ON C.CODEMP = T.CODEMP AND C.CODCLI = T.CODCLI"
+    " WHERE T.CODEMP = ? AND ");
+}
+
+const QStringList& FinanceiroController::chavesOrdenacao() {
+    static const QStringList l{QStringLiteral("C.RAZCLI"), QStringLiteral("T.DATEMI"), QStringLiteral("T.DATVCT"),
+                               QStringLiteral("T.CODPDV")};
+    return l;
+}
+
+void FinanceiroController::getAll(int offset, const QString& codEmp, const Filtro& condicao, const QString& orderBy) {
+    const QString ordem = chavesOrdenacao().contains(orderBy) ? orderBy : QStringLiteral("T.DATVCT");
+    const QString cond = condicao.texto();
+    const QString sql =
+        QStringLiteral("SELECT T.*, C.RAZCLI, 0 AS TOTFIN,"
+                       " 'Título: ' || T.NUMTRC || '/' || T.PARTRC || '             ' || 'Valor: ' || T.VLRTRC AS LSTTIT1,"
+                       " T.CODCLI || ' - ' || C.RAZCLI || char(10) || 'Pedido: ' || T.CODPDV || char(10) ||"
+                       " 'Data Emissão: ' || strftime('%d/%m/%Y', T.DATEMI) || char(10) ||"
+                       " 'Data Vencimento: ' || strftime('%d/%m/%Y', T.DATVCT) AS LSTTIT2,"
+                       " (SELECT COUNT(*)") +
+        juncao + cond + QStringLiteral(") AS NUMREG") + juncao + cond + QStringLiteral(" ORDER BY ") + ordem +
+        QStringLiteral(" LIMIT 30 OFFSET ?");
+    QVariantList valores{codEmp};
+    valores += condicao.valores;
+    valores << codEmp;
+    valores += condicao.valores;
+    valores << offset;
+    setDataProvider(consulta<Financeiro>(sql, valores));
+}
+
+QString FinanceiroController::getTotal(const QString& codEmp, const Filtro& condicao) {
+    QVariantList valores{codEmp};
+    valores += condicao.valores;
+    QSqlQuery q = executa(QStringLiteral("SELECT CAST(ROUND(IFNULL(SUM(T.VLRTRC), 0), 2) AS TEXT)") + juncao +
+                              condicao.texto(),
+                          valores);
+    return q.next() ? q.value(0).toString() : QStringLiteral("0.0");
+}
+
+void FinanceiroController::setDataProvider(std::optional<QList<Financeiro>> l) {
+    m_dataProvider = std::move(l);
+    emit dataProviderChanged();
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A callout drop-down: a button that opens a panel below itself holding the screen's inputs
+// and spinner lists. The screen's handler for the opening runs through `abriu`.
+Button {
+    id: botao
+    property real larguraPainel: 320
+    property bool naBarra: false
+    default property alias conteudo: corpo.data
+    signal abriu()
+    signal fechou()
+
+    implicitHeight: 48
+    font.pixelSize: naBarra ? 16 : 15
+    flat: naBarra
+    contentItem: Label {
+        text: botao.text
+        font: botao.font
+        color: botao.naBarra ? "white" : "#1E2A36"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    onClicked: {
+        painel.open()
+        abriu()
+    }
+    function fecha() { painel.close() }
+
+    Popup {
+        id: painel
+        y: botao.height
+        width: botao.larguraPainel
+        margins: 4
+        padding: 12
+        modal: false
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onClosed: botao.fechou()
+        background: Rectangle {
+            color: "#FFFFFF"
+            radius: 6
+            border.color: "#B8C2CC"
+        }
+        contentItem: ColumnLayout {
+            id: corpo
+            spacing: 8
+        }
+    }
+}

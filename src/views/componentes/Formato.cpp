@@ -1,0 +1,64 @@
+#include "views/componentes/Formato.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+const QLocale& ptBR() {
+    static const QLocale l(QStringLiteral("pt_BR"));
+    return l;
+}
+} // namespace
+
+QString Formato::moeda(double valor) {
+    if (std::isnan(valor))
+        valor = 0;
+    return ptBR().toCurrencyString(valor, QStringLiteral("R$"), 2);
+}
+
+QString Formato::numero(double valor, int casas) {
+    if (std::isnan(valor))
+        valor = 0;
+    return ptBR().toString(valor, 'f', casas);
+}
+
+QString Formato::decimal(double valor) {
+    if (std::isnan(valor))
+        valor = 0;
+    QString t = QString::number(valor, 'g', QLocale::FloatingPointShortest);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+std::optional<double> Formato::leDecimal(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    QString c = t;
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(c, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool Formato::dataValida(const QString& texto) {
+    static const QRegularExpression forma(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    if (!forma.match(texto).hasMatch())
+        return false;
+    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid();
+}
+
+QString Formato::dataIso(const QString& texto) {
+    return texto.mid(6, 4) + QLatin1Char('-') + texto.mid(3, 2) + QLatin1Char('-') + texto.mid(0, 2);
+}
+
+QString Formato::mensagemDataInvalida(const QString& campo) {
+    return QStringLiteral("Data inválida em \"%1\".\nInforme a data como dia/mês/ano (ex.: 07/03/2024).").arg(campo);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Number, money and date texts as the screens show and read them, in Brazilian Portuguese
+// (QLocale("pt_BR")): "R$ 1.234,50", "1.234,567", "2,5". Also the reading of typed numbers
+// and typed day/month/year dates, which refuses what is not a number or not a real date.
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class Formato : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit Formato(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Money with the currency sign and two decimals; NaN counts as 0.
+    Q_INVOKABLE static QString moeda(double valor);
+    // A number with grouping and exactly `casas` decimals.
+    Q_INVOKABLE static QString numero(double valor, int casas = 2);
+    // The shortest decimal form with a decimal comma and no grouping (12, 2,5, 0,125).
+    Q_INVOKABLE static QString decimal(double valor);
+
+    // A typed quantity: "2,5" and "2.5" are 2.5, blanks around are ignored and the empty text is 0;
+    // anything that is not a whole decimal number gives nothing.
+    static std::optional<double> leDecimal(const QString& texto);
+
+    // A typed day/month/year date (DD/MM/YYYY) that names a real day.
+    static bool dataValida(const QString& texto);
+    // DD/MM/YYYY to YYYY-MM-DD, by position, as the records' date writes do.
+    static QString dataIso(const QString& texto);
+    // The refusal of a typed date that is not a real day, naming its field.
+    static QString mensagemDataInvalida(const QString& campo);
+};

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+
+// A list of rows that pages by swipes: a swipe to the right asks for the previous page, a
+// swipe to the left for the next. A tap selects a row, a double tap opens it. The screen
+// decides what each request does (the paging rules live in its class).
+Item {
+    id: raiz
+    property alias model: lista.model
+    property alias delegate: lista.delegate
+    property alias currentIndex: lista.currentIndex
+    property alias count: lista.count
+    property string textoVazio: "Nenhum registro."
+    signal anterior()
+    signal proxima()
+    signal selecionou(int indice)
+    signal abriu(int indice)
+
+    ListView {
+        id: lista
+        anchors.fill: parent
+        clip: true
+        currentIndex: -1
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        onModelChanged: currentIndex = -1
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: lista.count === 0 && raiz.textoVazio !== ""
+        text: raiz.textoVazio
+        color: "#8A9099"
+        font.pixelSize: 15
+    }
+
+    // Horizontal swipes over the list; vertical drags still scroll it.
+    Item {
+        anchors.fill: parent
+        DragHandler {
+            target: null
+            yAxis.enabled: false
+            grabPermissions: PointerHandler.CanTakeOverFromAnything
+            onActiveChanged: {
+                if (active)
+                    return
+                if (translation.x > 60)
+                    raiz.anterior()
+                else if (translation.x < -60)
+                    raiz.proxima()
+            }
+        }
+    }
+}

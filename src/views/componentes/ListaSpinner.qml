@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+
+// A spinner list inside a callout: shows a few entries around the selected one; a tap selects
+// an entry (tocou), a double tap asks to close the callout (duploToque).
+ListView {
+    id: spinner
+    // The field of each entry to show; empty for lists of plain texts.
+    property string papel: ""
+    signal tocou(int indice)
+    signal duploToque(int indice)
+
+    implicitWidth: 260
+    implicitHeight: 176
+    clip: true
+    currentIndex: count > 0 ? 0 : -1
+    highlightMoveDuration: 0
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+    highlight: Rectangle { color: "#CFE0F3"; radius: 4 }
+
+    delegate: ItemDelegate {
+        required property var modelData
+        required property int index
+        width: ListView.view.width
+        height: 44
+        text: spinner.papel === "" ? String(modelData) : String(modelData[spinner.papel] === undefined ? "" : modelData[spinner.papel])
+        font.pixelSize: 15
+        background: Item {}
+        onClicked: {
+            spinner.currentIndex = index
+            spinner.tocou(index)
+        }
+        onDoubleClicked: spinner.duploToque(index)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "#C9CDD2"
+        radius: 4
+    }
+}

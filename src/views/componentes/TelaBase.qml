@@ -1,0 +1,8 @@
+import QtQuick
+import QtQuick.Controls
+
+// The page of a screen: its class instance in `tela`, a light background.
+Page {
+    property var tela
+    background: Rectangle { color: "#F4F6F8" }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The bench of the screen tests: the application without its window, a fixed clock, the
+// device's user loaded as the current user, and helpers to open a screen and read pop-ups.
+#include "AmbienteTeste.h"
+#include "RelogioTeste.h"
+#include "TrilhoVenda.h"
+#include "controllers/UsuarioController.h"
+
+#include <QStringList>
+#include <memory>
+
+struct BancadaTelas {
+    std::unique_ptr<AmbienteTeste> amb;
+    std::unique_ptr<TrilhoVenda> tv;
+
+    void monta(const QStringList& fixtures = {}, const char* agora = "2024-03-07T10:00:00") {
+        RelogioTeste::defineFuso("America/Sao_Paulo");
+        RelogioTeste::defineLocal(QString::fromLatin1(agora));
+        amb = std::make_unique<AmbienteTeste>();
+        tv = std::make_unique<TrilhoVenda>(false);
+        amb->carregaFixture(QStringLiteral("usuario_padrao.sql"));
+        for (const QString& f : fixtures)
+            amb->carregaFixture(f);
+        tv->usuarioController()->getUsuario(UsuarioController::somenteReais());
+    }
+    void desmonta() {
+        if (tv)
+            tv->popups().fechaTodos();
+        tv.reset();
+        amb.reset();
+    }
+
+    template <class T> T* abre(const QString& nome, const QVariant& dados = {}) {
+        tv->navegador().push(nome, dados);
+        return tv->navegador().atual<T>();
+    }
+    Popups& popups() { return tv->popups(); }
+    QString nomeTela() { return tv->navegador().nome(); }
+    // The text and title of the top pop-up, "" when none is open.
+    QString alerta() {
+        const Popups::Item* i = tv->popups().topo();
+        return i ? i->mensagem : QString();
+    }
+    QString tituloAlerta() {
+        const Popups::Item* i = tv->popups().topo();
+        return i ? i->titulo : QString();
+    }
+};
