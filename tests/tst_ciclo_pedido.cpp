@@ -55,14 +55,17 @@ private:
         return i;
     }
     QString cabecalho(int codPdf) {
-        return amb->valor(QStringLiteral("SELECT TOTPDF || ';' || TOTFLX || ';' || PDFNOV FROM F530PDF WHERE CODPDF = %1")
-                              .arg(codPdf))
+        return amb
+            ->valor(QStringLiteral(
+                        "SELECT TOTPDF || ';' || TOTFLX || ';' || PDFNOV FROM F530PDF WHERE CODPDF = %1")
+                        .arg(codPdf))
             .toString();
     }
     QStringList itens(int codPdf) {
-        return amb->linhas(QStringLiteral("SELECT CODPRO || ';' || PDFNOV || ';' || DELITM FROM F530IPF WHERE CODPDF = %1 "
-                                          "ORDER BY rowid")
-                               .arg(codPdf));
+        return amb->linhas(
+            QStringLiteral("SELECT CODPRO || ';' || PDFNOV || ';' || DELITM FROM F530IPF WHERE CODPDF = %1 "
+                           "ORDER BY rowid")
+                .arg(codPdf));
     }
     // The save of the header screen: the header written with the items' totals, then the
     // removed items deleted and the unsaved ones confirmed.

@@ -27,9 +27,10 @@ ItemPedido itemDe(int codPro, int codCcu, double qtd, double vlrUnt, double uso 
     return i;
 }
 
-const char* const kInsereItem =
-    "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, CODPDV, QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT, "
-    "VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, SITIPF, SITFLX, PDFNOV, DELITM) VALUES ";
+const char* const kInsereItem = "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, CODPDV, "
+                                "QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT, "
+                                "VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, "
+                                "SITIPF, SITFLX, PDFNOV, DELITM) VALUES ";
 } // namespace
 
 class TstItens : public QObject {
@@ -39,7 +40,9 @@ private:
     std::unique_ptr<ItemController> ic;
 
     QString totais(int codPdf = 7) {
-        return amb->valor(QStringLiteral("SELECT TOTPDF || '|' || TOTFLX FROM F530PDF WHERE CODPDF = %1").arg(codPdf))
+        return amb
+            ->valor(
+                QStringLiteral("SELECT TOTPDF || '|' || TOTFLX FROM F530PDF WHERE CODPDF = %1").arg(codPdf))
             .toString();
     }
 
@@ -60,7 +63,8 @@ private slots:
 
     void listaTextoDeQuatroLinhas() {
         amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 0, 100, 10, 0, 10, 2.5, 25, 0, 0, 0, 10, 2.5, 2.5, 1.25, 0, 3, 0, 'N', 'D', 'N', 'S', 'N')");
+                           "(1, 7, 0, 100, 10, 0, 10, 2.5, 25, 0, 0, 0, 10, 2.5, 2.5, 1.25, 0, 3, 0, 'N', "
+                           "'D', 'N', 'S', 'N')");
         QSignalSpy spy(ic.get(), &ItemController::dataProviderChanged);
         ic->getAll(0, "1", "7", "0");
         QCOMPARE(spy.count(), 1);
@@ -78,12 +82,18 @@ private slots:
 
     void listaSoOsItensVisiveisDoPedido() {
         amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
-                           "(1, 7, 0, 200, 20, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'S'),"  // removed
-                           "(1, 7, 0, 999, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"  // unknown product
-                           "(1, 7, 0, 100, 30, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"  // unknown cost centre
-                           "(1, 7, 9, 300, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"  // other CODINT
-                           "(1, 8, 0, 300, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N')"); // other order
+                           "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', "
+                           "'N'),"
+                           "(1, 7, 0, 200, 20, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', "
+                           "'S')," // removed
+                           "(1, 7, 0, 999, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', "
+                           "'N')," // unknown product
+                           "(1, 7, 0, 100, 30, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', "
+                           "'N')," // unknown cost centre
+                           "(1, 7, 9, 300, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', "
+                           "'N')," // other CODINT
+                           "(1, 8, 0, 300, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', "
+                           "'N')"); // other order
         ic->getAll(0, "1", "7", "0");
         QCOMPARE(ic->dataProvider()->size(), 1);
         QCOMPARE(ic->dataProvider()->first().CODPRO, 100);
@@ -95,7 +105,8 @@ private slots:
     void listaPaginaDeCinquenta() {
         QString sql = QString::fromLatin1(kInsereItem);
         for (int n = 0; n < 51; ++n)
-            sql += QStringLiteral("%1(1, 7, 0, 100, 10, 0, %2, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N')")
+            sql += QStringLiteral("%1(1, 7, 0, 100, 10, 0, %2, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', "
+                                  "'N', 'N', 'N')")
                        .arg(n ? "," : "")
                        .arg(n + 1);
         amb->executaScript(sql);
@@ -118,20 +129,23 @@ private slots:
         QFETCH(QString, delitm);
         QFETCH(int, ccu);
         QFETCH(double, contagem);
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           QStringLiteral("(1, 7, 0, 100, %1, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', '%2')")
-                               .arg(ccu)
-                               .arg(delitm));
+        amb->executaScript(
+            QString::fromLatin1(kInsereItem) +
+            QStringLiteral(
+                "(1, 7, 0, 100, %1, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', '%2')")
+                .arg(ccu)
+                .arg(delitm));
         QCOMPARE(ic->getItemLista("1", "7", "0", "100"), contagem);
         QCOMPARE(ic->dataProviderGenerico()->first().VALOR, contagem);
         QCOMPARE(ic->getItemLista("1", "7", "0", "200"), 0.0);
     }
 
     void centrosDeCustoETotais() {
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 0, 100, 10, 0, 1, 1, 10.0015, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
-                           "(1, 7, 0, 300, 10, 0, 1, 1, 5, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'S', 'N'),"
-                           "(1, 7, 0, 200, 20, 0, 1, 1, 7, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'S')");
+        amb->executaScript(
+            QString::fromLatin1(kInsereItem) +
+            "(1, 7, 0, 100, 10, 0, 1, 1, 10.0015, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
+            "(1, 7, 0, 300, 10, 0, 1, 1, 5, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'S', 'N'),"
+            "(1, 7, 0, 200, 20, 0, 1, 1, 7, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'S')");
         ic->getCentroCustoItens("1", "7", "0");
         QCOMPARE(ic->dataProviderGenerico()->size(), 1);
         QCOMPARE(ic->dataProviderGenerico()->first().VALOR, 10.0);
@@ -172,8 +186,7 @@ private slots:
         const QStringList todos{"100|10|N|S", "200|20|N|N", "300|10|N|N", "100|20|S|N"};
         QTest::newRow("recalculo soma e arredonda depois") << QStringList{"total"} << "9.0|0.9" << todos;
         QTest::newRow("incluir eleva o total na hora")
-            << QStringList{"total", "incluir"} << "19.0|1.4"
-            << (QStringList(todos) << "300|20|S|N");
+            << QStringList{"total", "incluir"} << "19.0|1.4" << (QStringList(todos) << "300|20|S|N");
         QTest::newRow("marcar um item baixa o total")
             << QStringList{"marcar"} << "6.0|0.6"
             << QStringList{"100|10|N|S", "200|20|N|N", "300|10|N|S", "100|20|S|N"};
@@ -198,11 +211,12 @@ private slots:
         QFETCH(QStringList, passos);
         QFETCH(QString, totais);
         QFETCH(QStringList, itens);
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 0, 100, 10, 0, 1, 1.004, 1.004, 0.3, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'S'),"
-                           "(1, 7, 0, 200, 20, 0, 1, 2.004, 2.004, 0.3, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
-                           "(1, 7, 0, 300, 10, 0, 1, 3, 3, 0.3, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
-                           "(1, 7, 0, 100, 20, 0, 1, 4, 4, 0.3, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'S', 'N')");
+        amb->executaScript(
+            QString::fromLatin1(kInsereItem) +
+            "(1, 7, 0, 100, 10, 0, 1, 1.004, 1.004, 0.3, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'S'),"
+            "(1, 7, 0, 200, 20, 0, 1, 2.004, 2.004, 0.3, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
+            "(1, 7, 0, 300, 10, 0, 1, 3, 3, 0.3, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
+            "(1, 7, 0, 100, 20, 0, 1, 4, 4, 0.3, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'S', 'N')");
         for (const QString& p : passos) {
             if (p == "total")
                 ic->atualizaTotalPedido(1, 7, 0);
@@ -224,7 +238,8 @@ private slots:
                 QFAIL("passo desconhecido");
         }
         QCOMPARE(this->totais(), totais);
-        QCOMPARE(amb->linhas("SELECT CODPRO || '|' || CODCCU || '|' || PDFNOV || '|' || DELITM FROM F530IPF ORDER BY rowid"),
+        QCOMPARE(amb->linhas("SELECT CODPRO || '|' || CODCCU || '|' || PDFNOV || '|' || DELITM FROM F530IPF "
+                             "ORDER BY rowid"),
                  itens);
     }
 
@@ -239,18 +254,22 @@ private slots:
         i.GERFLX = 0.05;
         i.CODPDV = 0;
         ic->incluirItem(i);
-        QCOMPARE(amb->linhas("SELECT CODEMP, CODCCU, CODPDF, CODPRO, CODINT, QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT, VLRFAT, "
-                             "MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, PDFNOV, CODPDV, SITIPF, "
-                             "SITFLX, DELITM FROM F530IPF"),
-                 QStringList{"1|10|7|100|0|3|2.5|7.5|0.25|0|0|10|2.8|2.8|1.12|2|3|0.05|N|S|0|D|N|N"});
+        QCOMPARE(
+            amb->linhas(
+                "SELECT CODEMP, CODCCU, CODPDF, CODPRO, CODINT, QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT, "
+                "VLRFAT, "
+                "MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, PDFNOV, CODPDV, SITIPF, "
+                "SITFLX, DELITM FROM F530IPF"),
+            QStringList{"1|10|7|100|0|3|2.5|7.5|0.25|0|0|10|2.8|2.8|1.12|2|3|0.05|N|S|0|D|N|N"});
         QCOMPARE(totais(), QStringLiteral("7.5|0.25"));
     }
 
     void marcarUmItemSoAtingeAqueleItem() {
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
-                           "(1, 7, 0, 100, 20, 0, 1, 2, 2, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
-                           "(1, 8, 0, 100, 10, 0, 1, 4, 4, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N')");
+        amb->executaScript(
+            QString::fromLatin1(kInsereItem) +
+            "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
+            "(1, 7, 0, 100, 20, 0, 1, 2, 2, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
+            "(1, 8, 0, 100, 10, 0, 1, 4, 4, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N')");
         ic->marcaRemoverItem(itemDe(100, 10, 1, 1));
         QCOMPARE(amb->linhas("SELECT DELITM FROM F530IPF ORDER BY rowid"), (QStringList{"S", "N", "N"}));
         QCOMPARE(totais(), QStringLiteral("2.0|0.0"));
@@ -259,11 +278,13 @@ private slots:
     }
 
     void marcarTodosIgnoraAEmpresa() {
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
-                           "(2, 7, 0, 100, 10, 0, 1, 2, 2, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
-                           "(1, 7, 3, 100, 10, 0, 1, 4, 4, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N');"
-                           "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, TOTPDF, TOTFLX, PDFNOV) VALUES (0, 2, 7, 2, 0, 'N');");
+        amb->executaScript(
+            QString::fromLatin1(kInsereItem) +
+            "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
+            "(2, 7, 0, 100, 10, 0, 1, 2, 2, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
+            "(1, 7, 3, 100, 10, 0, 1, 4, 4, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N');"
+            "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, TOTPDF, TOTFLX, PDFNOV) VALUES (0, 2, 7, 2, 0, "
+            "'N');");
         ic->marcaRemoverTodosItens(7, 0);
         QCOMPARE(amb->linhas("SELECT DELITM FROM F530IPF ORDER BY rowid"), (QStringList{"S", "S", "N"}));
         QCOMPARE(amb->linhas("SELECT CODEMP || '|' || TOTPDF FROM F530PDF WHERE CODPDF = 7 ORDER BY CODEMP"),
@@ -294,11 +315,13 @@ private slots:
     }
     void falhaNoTotalDesfazOsItens() {
         QFETCH(QString, operacao);
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'S', 'N'),"
-                           "(1, 7, 0, 200, 20, 0, 1, 2, 2, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'S');"
-                           "CREATE TRIGGER trava BEFORE UPDATE ON F530PDF BEGIN SELECT RAISE(ABORT, 'disco cheio'); END;");
-        const QStringList antes = amb->linhas("SELECT CODPRO || '|' || PDFNOV || '|' || DELITM FROM F530IPF ORDER BY rowid");
+        amb->executaScript(
+            QString::fromLatin1(kInsereItem) +
+            "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'S', 'N'),"
+            "(1, 7, 0, 200, 20, 0, 1, 2, 2, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'S');"
+            "CREATE TRIGGER trava BEFORE UPDATE ON F530PDF BEGIN SELECT RAISE(ABORT, 'disco cheio'); END;");
+        const QStringList antes =
+            amb->linhas("SELECT CODPRO || '|' || PDFNOV || '|' || DELITM FROM F530IPF ORDER BY rowid");
         if (operacao == "incluir")
             QVERIFY_THROWS_EXCEPTION(DbError, ic->incluirItem(itemDe(300, 10, 1, 1)));
         else if (operacao == "marcar")
@@ -311,7 +334,8 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(DbError, ic->removerItem(1, 7, 0));
         else
             QVERIFY_THROWS_EXCEPTION(DbError, ic->deletaNaoSalvo(1, 7, 0));
-        QCOMPARE(amb->linhas("SELECT CODPRO || '|' || PDFNOV || '|' || DELITM FROM F530IPF ORDER BY rowid"), antes);
+        QCOMPARE(amb->linhas("SELECT CODPRO || '|' || PDFNOV || '|' || DELITM FROM F530IPF ORDER BY rowid"),
+                 antes);
         QVERIFY(!ic->transacaoAberta());
         // The connection is usable afterwards.
         amb->executaScript("DROP TRIGGER trava");
@@ -325,36 +349,39 @@ private slots:
         // CODPRO|QTDPRO|VLRTOT|USOFLX|GERFLX|VLRUNT|VLRSTB|QTDFAT|VLRFAT|CODINT|CODPDV|PDFNOV|DELITM|SITIPF|SITFLX
         QTest::newRow("CT copia o pedido inteiro")
             << "CT"
-            << QStringList{"100|10|25|3|0|2.5|4.25|0|0|0|0|S|N|D|N",
-                           "200|5|10|0|0.75|2|0|0|0|0|0|S|N|D|N",
+            << QStringList{"100|10|25|3|0|2.5|4.25|0|0|0|0|S|N|D|N", "200|5|10|0|0.75|2|0|0|0|0|0|S|N|D|N",
                            "300|2|3|0|0|1.5|0.5|0|0|0|0|S|N|D|N"};
         QTest::newRow("CP copia so o pendente")
             << "CP"
-            << QStringList{"100|6|15|1.8|0|2.5|4.25|0|0|0|0|S|N|D|N",
-                           "200|3|6|0|0.45|2|0|0|0|0|0|S|N|D|N"};
+            << QStringList{"100|6|15|1.8|0|2.5|4.25|0|0|0|0|S|N|D|N", "200|3|6|0|0.45|2|0|0|0|0|0|S|N|D|N"};
         QTest::newRow("outro modo copia o pendente")
             << "XX"
-            << QStringList{"100|6|15|1.8|0|2.5|4.25|0|0|0|0|S|N|D|N",
-                           "200|3|6|0|0.45|2|0|0|0|0|0|S|N|D|N"};
+            << QStringList{"100|6|15|1.8|0|2.5|4.25|0|0|0|0|S|N|D|N", "200|3|6|0|0.45|2|0|0|0|0|0|S|N|D|N"};
     }
     void copia() {
         QFETCH(QString, modo);
         QFETCH(QStringList, copias);
         // Server order 7/CODINT 31, partly invoiced; the third item fully invoiced and marked removed.
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 31, 100, 10, 77, 10, 2.5, 25, 3, 4, 2.5, 10, 2.6, 2.7, 4.25, 2, 3, 0, 'N', 'F', 'S', 'N', 'N'),"
-                           "(1, 7, 31, 200, 20, 78, 5, 2, 10, 0, 2, 2, 5, 2, 2, 0, 0, 4, 0.75, 'S', 'F', 'S', 'N', 'N'),"
-                           "(1, 7, 31, 300, 10, 79, 2, 1.5, 3, 0, 2, 1.5, 0, 1.5, 1.5, 0.5, 0, 3, 0, 'N', 'F', 'S', 'N', 'S'),"
-                           "(1, 7, 0, 300, 10, 0, 9, 9, 81, 0, 0, 0, 0, 9, 9, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N');"
-                           "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, TOTPDF, TOTFLX, PDFNOV) VALUES (0, 1, 12, 0, 0, 'S');");
+        amb->executaScript(
+            QString::fromLatin1(kInsereItem) +
+            "(1, 7, 31, 100, 10, 77, 10, 2.5, 25, 3, 4, 2.5, 10, 2.6, 2.7, 4.25, 2, 3, 0, 'N', 'F', 'S', "
+            "'N', 'N'),"
+            "(1, 7, 31, 200, 20, 78, 5, 2, 10, 0, 2, 2, 5, 2, 2, 0, 0, 4, 0.75, 'S', 'F', 'S', 'N', 'N'),"
+            "(1, 7, 31, 300, 10, 79, 2, 1.5, 3, 0, 2, 1.5, 0, 1.5, 1.5, 0.5, 0, 3, 0, 'N', 'F', 'S', 'N', "
+            "'S'),"
+            "(1, 7, 0, 300, 10, 0, 9, 9, 81, 0, 0, 0, 0, 9, 9, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N');"
+            "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, TOTPDF, TOTFLX, PDFNOV) VALUES (0, 1, 12, 0, 0, "
+            "'S');");
         ic->copiaItensPedido(1, 7, 31, 12, modo);
-        QCOMPARE(amb->linhas("SELECT CODPRO, QTDPRO, VLRTOT, USOFLX, GERFLX, VLRUNT, VLRSTB, QTDFAT, VLRFAT, CODINT, CODPDV, "
+        QCOMPARE(amb->linhas("SELECT CODPRO, QTDPRO, VLRTOT, USOFLX, GERFLX, VLRUNT, VLRSTB, QTDFAT, VLRFAT, "
+                             "CODINT, CODPDV, "
                              "PDFNOV, DELITM, SITIPF, SITFLX FROM F530IPF WHERE CODPDF = 12 ORDER BY rowid"),
                  copias);
         // Unchanged from the source: band, prices, commission code, promotion flag.
-        QCOMPARE(amb->linhas("SELECT CODEMP, CODCCU, MAXDCT, PRCVEN, PRCTAB, TABCOS, CODCOS, ITMPRM FROM F530IPF "
-                             "WHERE CODPDF = 12 AND CODPRO = 100"),
-                 QStringList{"1|10|10|2.6|2.7|2|3|N"});
+        QCOMPARE(
+            amb->linhas("SELECT CODEMP, CODCCU, MAXDCT, PRCVEN, PRCTAB, TABCOS, CODCOS, ITMPRM FROM F530IPF "
+                        "WHERE CODPDF = 12 AND CODPRO = 100"),
+            QStringList{"1|10|10|2.6|2.7|2|3|N"});
         // The copy leaves the new header and the source alone.
         QCOMPARE(totais(12), QStringLiteral("0.0|0.0"));
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530IPF WHERE CODPDF = 7").toInt(), 4);
@@ -363,12 +390,18 @@ private slots:
     void iconeDoItem_data() {
         QTest::addColumn<QString>("sitipf");
         QTest::addColumn<QString>("icone");
-        QTest::newRow("digitado") << "D" << "assets/icons/item_E.png";
-        QTest::newRow("enviado") << "E" << "assets/icons/item_E.png";
-        QTest::newRow("faturado") << "F" << "assets/icons/item_F.png";
-        QTest::newRow("cancelado") << "C" << "assets/icons/item_C.png";
-        QTest::newRow("outra letra") << "X" << "";
-        QTest::newRow("vazio") << "" << "";
+        QTest::newRow("digitado") << "D"
+                                  << "assets/icons/item_E.png";
+        QTest::newRow("enviado") << "E"
+                                 << "assets/icons/item_E.png";
+        QTest::newRow("faturado") << "F"
+                                  << "assets/icons/item_F.png";
+        QTest::newRow("cancelado") << "C"
+                                   << "assets/icons/item_C.png";
+        QTest::newRow("outra letra") << "X"
+                                     << "";
+        QTest::newRow("vazio") << ""
+                               << "";
     }
     void iconeDoItem() {
         QFETCH(QString, sitipf);
@@ -385,20 +418,26 @@ private slots:
         QStringList textos;
         for (const Generico& g : *ic->dataProviderGenerico())
             textos << g.TEXTO;
-        const QString inicio = QStringLiteral(
-            "INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT,                      DESPRO, UNDPRO, CODVEN, "
-            "TABCOS, CODCOS,                      QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT,                      VLRFAT, "
-            "FATPRO, MAXDCT, PRCVEN, PRCTAB,                      CODNOW, CODPDV, SITIPF, SITFLX, VLRSTB) VALUES (");
+        const QString inicio = QStringLiteral("INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT,  "
+                                              "                    DESPRO, UNDPRO, CODVEN, "
+                                              "TABCOS, CODCOS,                      QTDPRO, VLRUNT, VLRTOT, "
+                                              "USOFLX, QTDFAT,                      VLRFAT, "
+                                              "FATPRO, MAXDCT, PRCVEN, PRCTAB,                      CODNOW, "
+                                              "CODPDV, SITIPF, SITFLX, VLRSTB) VALUES (");
         QCOMPARE(textos.size(), 3);
-        QCOMPARE(textos.at(0), inicio + QStringLiteral("'1','10','7','100','0','Refrigerante 2L','CX','150','2,0','3','2,5',"
-                                                       "'9,0','22,5','0,78','0,0','0,0','12','10,0','9,31','9,5',"
-                                                       "'07032024,100000','0','D','N','4,52')"));
-        QCOMPARE(textos.at(1), inicio + QStringLiteral("'1','20','7','200','0','Pão D''Ouro','UN','150','0,0','4','1,0',"
-                                                       "'3,25','3,25','0,0','0,0','0,0','1','5,0','3,25','3,25',"
-                                                       "'07032024,100000','0','D','N','0,0')"));
-        QCOMPARE(textos.at(2), inicio + QStringLiteral("'1','10','7','300','0','Água 500ml','PT','150','0,0','3','12,0',"
-                                                       "'1,5','18,0','0,0','0,0','0,0','6','0,0','1,5','1,5',"
-                                                       "'07032024,100000','0','D','N','')"));
+        QCOMPARE(textos.at(0),
+                 inicio +
+                     QStringLiteral("'1','10','7','100','0','Refrigerante 2L','CX','150','2,0','3','2,5',"
+                                    "'9,0','22,5','0,78','0,0','0,0','12','10,0','9,31','9,5',"
+                                    "'07032024,100000','0','D','N','4,52')"));
+        QCOMPARE(textos.at(1),
+                 inicio + QStringLiteral("'1','20','7','200','0','Pão D''Ouro','UN','150','0,0','4','1,0',"
+                                         "'3,25','3,25','0,0','0,0','0,0','1','5,0','3,25','3,25',"
+                                         "'07032024,100000','0','D','N','0,0')"));
+        QCOMPARE(textos.at(2),
+                 inicio + QStringLiteral("'1','10','7','300','0','Água 500ml','PT','150','0,0','3','12,0',"
+                                         "'1,5','18,0','0,0','0,0','0,0','6','0,0','1,5','1,5',"
+                                         "'07032024,100000','0','D','N','')"));
         // Nothing of the tables changed while building them.
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530IPF WHERE PDFNOV = 'S' OR DELITM = 'S'").toInt(), 2);
     }
@@ -414,16 +453,19 @@ private slots:
     }
     void exportacaoSemNadaParaEnviar() {
         QFETCH(QString, ajuste);
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N');" + ajuste);
+        amb->executaScript(
+            QString::fromLatin1(kInsereItem) +
+            "(1, 7, 0, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N');" +
+            ajuste);
         ic->getItemExportacao("1");
         QVERIFY(!ic->dataProviderGenerico().has_value());
     }
 
     void exportacaoCodintVazioConta() {
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, NULL, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
-                           "(1, 7, '', 200, 20, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N')");
+        amb->executaScript(
+            QString::fromLatin1(kInsereItem) +
+            "(1, 7, NULL, 100, 10, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'),"
+            "(1, 7, '', 200, 20, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N')");
         ic->getItemExportacao("1");
         QCOMPARE(ic->dataProviderGenerico()->size(), 2);
         ic->getItemExportacao("2");

@@ -10,7 +10,10 @@ namespace {
 // all. A savepoint, not BEGIN, so that it also nests inside a transaction a caller already holds.
 class EscritaAtomica {
 public:
-    explicit EscritaAtomica(BaseController& c) : m_c(c) { m_c.executaComando(QStringLiteral("SAVEPOINT itens")); }
+    explicit EscritaAtomica(BaseController& c)
+        : m_c(c) {
+        m_c.executaComando(QStringLiteral("SAVEPOINT itens"));
+    }
     ~EscritaAtomica() {
         if (m_confirmada)
             return;
@@ -33,7 +36,9 @@ private:
     bool m_confirmada = false;
 };
 
-QString brancos(int n) { return QStringLiteral("'") + QString(n, QLatin1Char(' ')) + QStringLiteral("'"); }
+QString brancos(int n) {
+    return QStringLiteral("'") + QString(n, QLatin1Char(' ')) + QStringLiteral("'");
+}
 
 // The header totals recomputed from its items not marked removed; the WHERE is the caller's.
 const QString kTotaisDoCabecalho = QStringLiteral(
@@ -55,7 +60,8 @@ QString precoLiquido() {
         ":CODOPE AS CODOPE, :CODCON AS CODCON), "
         "PRECO AS (SELECT T.CODEMP, T.CODCCU, T.CODPRO, T.MAXDCT, F.MAXFAI, "
         "ROUND(T.PRCVEN * (1 - PA.DESRET / 100.0) * (1 - IFNULL((SELECT D.PORDES FROM F513DES D "
-        "WHERE D.CODEMP = T.CODEMP AND D.CODOPE = PA.CODOPE AND D.CODCON = PA.CODCON), 0) / 100.0), 3) AS PRCLIQ "
+        "WHERE D.CODEMP = T.CODEMP AND D.CODOPE = PA.CODOPE AND D.CODCON = PA.CODCON), 0) / 100.0), 3) AS "
+        "PRCLIQ "
         "FROM F511TAB T JOIN FAIXA F ON F.CODEMP = T.CODEMP AND F.CODCOS = T.CODCOS CROSS JOIN PARAM PA "
         "WHERE T.CODTAB = :CODTAB AND T.PRCVEN IS NOT NULL) ");
 }
@@ -82,7 +88,8 @@ QString sugestoes() {
         "I.PRCVEN, I.PRCTAB, I.VLRSTB, I.TABCOS, I.CODCOS, I.GERFLX, I.ITMPRM FROM F530PDF P "
         "JOIN F530IPF I ON I.CODEMP = P.CODEMP AND I.CODPDF = P.CODPDF AND I.CODINT = P.CODINT "
         "JOIN F513TRA T ON T.CODTRA = P.CODTRA AND T.CODEMP = P.CODEMP "
-        "WHERE P.CODCLI = (SELECT CODCLI FROM PARAM) AND I.DELITM = 'N' AND I.PDFNOV = 'N' AND T.GERBON = 'N'), "
+        "WHERE P.CODCLI = (SELECT CODCLI FROM PARAM) AND I.DELITM = 'N' AND I.PDFNOV = 'N' AND T.GERBON = "
+        "'N'), "
         // A period runs from a count up to (not including) the day before the next count.
         "PERIODO AS (SELECT C.*, DATE((SELECT MIN(E2.DATEST) FROM F511EST E2 WHERE E2.CODCLI = C.CODCLI "
         "AND E2.CODPRO = C.CODPRO AND E2.CODCCU = C.CODCCU AND E2.DATEST > C.DATEST), '-1 day') AS FIMPER "
@@ -90,7 +97,8 @@ QString sugestoes() {
         "COMPRADO AS (SELECT PE.*, IFNULL((SELECT SUM(CO.QTDPRO) FROM COMPRA CO WHERE CO.CODPRO = PE.CODPRO "
         "AND CO.CODCCU = PE.CODCCU AND CO.DATPDF >= PE.DATEST AND CO.DATPDF < PE.FIMPER), 0) AS QTDCOM "
         "FROM PERIODO PE WHERE PE.FIMPER IS NOT NULL), "
-        "NIVEL AS (SELECT CODCLI, CODPRO, CODCCU, DESPRO, (SUM(QTDCOM) + IFNULL(SUM(QTDEST), 0)) * 1.0 / COUNT(*) "
+        "NIVEL AS (SELECT CODCLI, CODPRO, CODCCU, DESPRO, (SUM(QTDCOM) + IFNULL(SUM(QTDEST), 0)) * 1.0 / "
+        "COUNT(*) "
         "AS MEDIA FROM COMPRADO GROUP BY CODCLI, CODPRO, CODCCU, DESPRO), "
         "ULTIMA AS (SELECT C.* FROM CONTAGEM C WHERE C.DATEST = (SELECT MAX(C2.DATEST) FROM CONTAGEM C2 "
         "WHERE C2.CODPRO = C.CODPRO AND C2.CODCCU = C.CODCCU)), "
@@ -107,7 +115,9 @@ QString sugestoes() {
 
 } // namespace
 
-void ItemController::OnPostConstruct() { setItem(ItemPedido()); }
+void ItemController::OnPostConstruct() {
+    setItem(ItemPedido());
+}
 
 // ---- list fields ----
 
@@ -151,11 +161,12 @@ void ItemController::getAll(int offset, const QString& codEmp, const QString& co
         QStringLiteral(", 1, 29) || 'Sub.Tributária: ' || IFNULL(I.VLRSTB, '') || CHAR(10) || "
                        "SUBSTR('Flex Utilizado: ' || IFNULL(I.USOFLX, '') || ") +
         brancos(29) +
-        QStringLiteral(", 1, 33) || 'Total: ' || IFNULL(I.VLRTOT, '') AS LSTITEM "
-                       "FROM F530IPF I "
-                       "JOIN F511PRO PR ON PR.CODEMP = I.CODEMP AND PR.CODCCU = I.CODCCU AND PR.CODPRO = I.CODPRO "
-                       "JOIN F515CCU C ON C.CODCCU = I.CODCCU AND C.CODEMP = I.CODEMP "
-                       "WHERE I.CODEMP = ? AND I.CODPDF = ? AND I.CODINT = ? AND I.DELITM = 'N' AND ") +
+        QStringLiteral(
+            ", 1, 33) || 'Total: ' || IFNULL(I.VLRTOT, '') AS LSTITEM "
+            "FROM F530IPF I "
+            "JOIN F511PRO PR ON PR.CODEMP = I.CODEMP AND PR.CODCCU = I.CODCCU AND PR.CODPRO = I.CODPRO "
+            "JOIN F515CCU C ON C.CODCCU = I.CODCCU AND C.CODEMP = I.CODEMP "
+            "WHERE I.CODEMP = ? AND I.CODPDF = ? AND I.CODINT = ? AND I.DELITM = 'N' AND ") +
         where.texto() + QStringLiteral(" ORDER BY I.rowid LIMIT 50 OFFSET ?");
     QVariantList valores{codEmp, codPdf, codInt};
     valores += where.valores;
@@ -165,13 +176,15 @@ void ItemController::getAll(int offset, const QString& codEmp, const QString& co
 
 double ItemController::getItemLista(const QString& codEmp, const QString& codPdf, const QString& codInt,
                                     const QString& codPro) {
-    return servicoUmValor(QStringLiteral("SELECT COUNT(*) AS VALOR FROM F530IPF WHERE CODEMP = ? AND CODPDF = ? "
-                                         "AND CODINT = ? AND CODPRO = ? AND DELITM = 'N'"),
-                          {codEmp, codPdf, codInt, codPro})
+    return servicoUmValor(
+               QStringLiteral("SELECT COUNT(*) AS VALOR FROM F530IPF WHERE CODEMP = ? AND CODPDF = ? "
+                              "AND CODINT = ? AND CODPRO = ? AND DELITM = 'N'"),
+               {codEmp, codPdf, codInt, codPro})
         .VALOR;
 }
 
-void ItemController::getCentroCustoItens(const QString& codEmp, const QString& codPdf, const QString& codInt) {
+void ItemController::getCentroCustoItens(const QString& codEmp, const QString& codPdf,
+                                         const QString& codInt) {
     setDataProviderGenerico(consulta<Generico>(
         QStringLiteral("SELECT I.CODCCU AS VALOR, C.DESCCU AS TEXTO FROM F530IPF I "
                        "JOIN F515CCU C ON C.CODCCU = I.CODCCU AND C.CODEMP = I.CODEMP "
@@ -214,24 +227,25 @@ void ItemController::atualizaTotalPedido(int codEmp, int codPdf, int codInt) {
 
 void ItemController::incluirItem(const ItemPedido& i) {
     EscritaAtomica escrita(*this);
-    executa(QStringLiteral(
-                "INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT, QTDPRO, VLRUNT, VLRTOT, USOFLX, "
-                "QTDFAT, VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, PDFNOV, CODPDV, "
-                "SITIPF, SITFLX) VALUES (:CODEMP, :CODCCU, :CODPDF, :CODPRO, :CODINT, :QTDPRO, :VLRUNT, :VLRTOT, "
-                ":USOFLX, :QTDFAT, :VLRFAT, :MAXDCT, :PRCVEN, :PRCTAB, :VLRSTB, :TABCOS, :CODCOS, :GERFLX, "
-                ":ITMPRM, :PDFNOV, :CODPDV, :SITIPF, :SITFLX)"),
-            QVariantMap{{QStringLiteral("CODEMP"), i.CODEMP}, {QStringLiteral("CODCCU"), i.CODCCU},
-                        {QStringLiteral("CODPDF"), i.CODPDF}, {QStringLiteral("CODPRO"), i.CODPRO},
-                        {QStringLiteral("CODINT"), i.CODINT}, {QStringLiteral("QTDPRO"), i.QTDPRO},
-                        {QStringLiteral("VLRUNT"), i.VLRUNT}, {QStringLiteral("VLRTOT"), i.VLRTOT},
-                        {QStringLiteral("USOFLX"), i.USOFLX}, {QStringLiteral("QTDFAT"), i.QTDFAT},
-                        {QStringLiteral("VLRFAT"), i.VLRFAT}, {QStringLiteral("MAXDCT"), i.MAXDCT},
-                        {QStringLiteral("PRCVEN"), i.PRCVEN}, {QStringLiteral("PRCTAB"), i.PRCTAB},
-                        {QStringLiteral("VLRSTB"), i.VLRSTB}, {QStringLiteral("TABCOS"), i.TABCOS},
-                        {QStringLiteral("CODCOS"), i.CODCOS}, {QStringLiteral("GERFLX"), i.GERFLX},
-                        {QStringLiteral("ITMPRM"), i.ITMPRM}, {QStringLiteral("PDFNOV"), i.PDFNOV},
-                        {QStringLiteral("CODPDV"), i.CODPDV}, {QStringLiteral("SITIPF"), i.SITIPF},
-                        {QStringLiteral("SITFLX"), i.SITFLX}});
+    executa(
+        QStringLiteral(
+            "INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT, QTDPRO, VLRUNT, VLRTOT, USOFLX, "
+            "QTDFAT, VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, PDFNOV, CODPDV, "
+            "SITIPF, SITFLX) VALUES (:CODEMP, :CODCCU, :CODPDF, :CODPRO, :CODINT, :QTDPRO, :VLRUNT, :VLRTOT, "
+            ":USOFLX, :QTDFAT, :VLRFAT, :MAXDCT, :PRCVEN, :PRCTAB, :VLRSTB, :TABCOS, :CODCOS, :GERFLX, "
+            ":ITMPRM, :PDFNOV, :CODPDV, :SITIPF, :SITFLX)"),
+        QVariantMap{{QStringLiteral("CODEMP"), i.CODEMP}, {QStringLiteral("CODCCU"), i.CODCCU},
+                    {QStringLiteral("CODPDF"), i.CODPDF}, {QStringLiteral("CODPRO"), i.CODPRO},
+                    {QStringLiteral("CODINT"), i.CODINT}, {QStringLiteral("QTDPRO"), i.QTDPRO},
+                    {QStringLiteral("VLRUNT"), i.VLRUNT}, {QStringLiteral("VLRTOT"), i.VLRTOT},
+                    {QStringLiteral("USOFLX"), i.USOFLX}, {QStringLiteral("QTDFAT"), i.QTDFAT},
+                    {QStringLiteral("VLRFAT"), i.VLRFAT}, {QStringLiteral("MAXDCT"), i.MAXDCT},
+                    {QStringLiteral("PRCVEN"), i.PRCVEN}, {QStringLiteral("PRCTAB"), i.PRCTAB},
+                    {QStringLiteral("VLRSTB"), i.VLRSTB}, {QStringLiteral("TABCOS"), i.TABCOS},
+                    {QStringLiteral("CODCOS"), i.CODCOS}, {QStringLiteral("GERFLX"), i.GERFLX},
+                    {QStringLiteral("ITMPRM"), i.ITMPRM}, {QStringLiteral("PDFNOV"), i.PDFNOV},
+                    {QStringLiteral("CODPDV"), i.CODPDV}, {QStringLiteral("SITIPF"), i.SITIPF},
+                    {QStringLiteral("SITFLX"), i.SITFLX}});
     totaisSemTransacao(i.CODEMP, i.CODPDF, i.CODINT);
     escrita.confirma();
 }
@@ -240,8 +254,10 @@ void ItemController::marcaRemoverItem(const ItemPedido& i) {
     EscritaAtomica escrita(*this);
     executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'S' WHERE CODEMP = :CODEMP AND CODCCU = :CODCCU "
                            "AND CODPDF = :CODPDF AND CODINT = :CODINT AND CODPRO = :CODPRO"),
-            QVariantMap{{QStringLiteral("CODEMP"), i.CODEMP}, {QStringLiteral("CODCCU"), i.CODCCU},
-                        {QStringLiteral("CODPDF"), i.CODPDF}, {QStringLiteral("CODINT"), i.CODINT},
+            QVariantMap{{QStringLiteral("CODEMP"), i.CODEMP},
+                        {QStringLiteral("CODCCU"), i.CODCCU},
+                        {QStringLiteral("CODPDF"), i.CODPDF},
+                        {QStringLiteral("CODINT"), i.CODINT},
                         {QStringLiteral("CODPRO"), i.CODPRO}});
     totaisSemTransacao(i.CODEMP, i.CODPDF, i.CODINT);
     escrita.confirma();
@@ -252,13 +268,15 @@ void ItemController::marcaRemoverTodosItens(int codPdf, int codInt) {
     EscritaAtomica escrita(*this);
     executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'S' WHERE CODPDF = ? AND CODINT = ?"),
             QVariantList{codPdf, codInt});
-    executa(kTotaisDoCabecalho + QStringLiteral("WHERE CODPDF = ? AND CODINT = ?"), QVariantList{codPdf, codInt});
+    executa(kTotaisDoCabecalho + QStringLiteral("WHERE CODPDF = ? AND CODINT = ?"),
+            QVariantList{codPdf, codInt});
     escrita.confirma();
 }
 
 void ItemController::desmarcaRemoverItem(int codEmp, int codPdf, int codInt) {
     EscritaAtomica escrita(*this);
-    executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'N'") + kChaveItem + QStringLiteral(" AND DELITM = 'S'"),
+    executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'N'") + kChaveItem +
+                QStringLiteral(" AND DELITM = 'S'"),
             QVariantList{codEmp, codPdf, codInt});
     totaisSemTransacao(codEmp, codPdf, codInt);
     escrita.confirma();
@@ -281,7 +299,8 @@ void ItemController::deletaNaoSalvo(int codEmp, int codPdf, int codInt) {
 }
 
 void ItemController::atualizaNaoSalvo(int codEmp, int codPdf, int codInt) {
-    executa(QStringLiteral("UPDATE F530IPF SET PDFNOV = 'N'") + kChaveItem + QStringLiteral(" AND PDFNOV = 'S'"),
+    executa(QStringLiteral("UPDATE F530IPF SET PDFNOV = 'N'") + kChaveItem +
+                QStringLiteral(" AND PDFNOV = 'S'"),
             QVariantList{codEmp, codPdf, codInt});
 }
 
@@ -289,35 +308,37 @@ void ItemController::copiaItensPedido(int codEmp, int codPdfOrigem, int codIntOr
                                       const QString& modo) {
     const bool todos = modo == QLatin1String("CT");
     // Pending quantities: what is left to invoice, its total and the flex in proportion.
-    const QString valores =
-        todos ? QStringLiteral("QTDPRO, VLRTOT, USOFLX, GERFLX")
-              : QStringLiteral("QTDPRO - QTDFAT, ROUND((QTDPRO - QTDFAT) * VLRUNT, 3), "
-                               "ROUND(USOFLX / QTDPRO * (QTDPRO - QTDFAT), 2), "
-                               "ROUND(GERFLX / QTDPRO * (QTDPRO - QTDFAT), 2)");
-    executa(QStringLiteral("INSERT INTO F530IPF (CODEMP, CODCCU, CODPRO, CODPDF, CODINT, QTDFAT, VLRFAT, PDFNOV, "
-                           "CODPDV, SITIPF, SITFLX, VLRUNT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, ITMPRM, "
-                           "QTDPRO, VLRTOT, USOFLX, GERFLX) "
-                           "SELECT CODEMP, CODCCU, CODPRO, ?, 0, 0, 0, 'S', 0, 'D', 'N', VLRUNT, MAXDCT, PRCVEN, "
-                           "PRCTAB, VLRSTB, TABCOS, CODCOS, ITMPRM, ") +
-                valores +
-                QStringLiteral(" FROM F530IPF WHERE CODEMP = ? AND CODPDF = ? AND CODINT = ?") +
-                (todos ? QString() : QStringLiteral(" AND QTDPRO > QTDFAT")) + QStringLiteral(" ORDER BY rowid"),
+    const QString valores = todos ? QStringLiteral("QTDPRO, VLRTOT, USOFLX, GERFLX")
+                                  : QStringLiteral("QTDPRO - QTDFAT, ROUND((QTDPRO - QTDFAT) * VLRUNT, 3), "
+                                                   "ROUND(USOFLX / QTDPRO * (QTDPRO - QTDFAT), 2), "
+                                                   "ROUND(GERFLX / QTDPRO * (QTDPRO - QTDFAT), 2)");
+    executa(QStringLiteral(
+                "INSERT INTO F530IPF (CODEMP, CODCCU, CODPRO, CODPDF, CODINT, QTDFAT, VLRFAT, PDFNOV, "
+                "CODPDV, SITIPF, SITFLX, VLRUNT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, ITMPRM, "
+                "QTDPRO, VLRTOT, USOFLX, GERFLX) "
+                "SELECT CODEMP, CODCCU, CODPRO, ?, 0, 0, 0, 'S', 0, 'D', 'N', VLRUNT, MAXDCT, PRCVEN, "
+                "PRCTAB, VLRSTB, TABCOS, CODCOS, ITMPRM, ") +
+                valores + QStringLiteral(" FROM F530IPF WHERE CODEMP = ? AND CODPDF = ? AND CODINT = ?") +
+                (todos ? QString() : QStringLiteral(" AND QTDPRO > QTDFAT")) +
+                QStringLiteral(" ORDER BY rowid"),
             QVariantList{codPdfNovo, codEmp, codPdfOrigem, codIntOrigem});
 }
 
 // ---- repricing ----
 
-double ItemController::precisaAtualizarItens(const QString& codEmp, const QString& codPdf, const QString& codInt,
-                                             const QString& codUsu, const QString& codTab, const QString& retPdv,
+double ItemController::precisaAtualizarItens(const QString& codEmp, const QString& codPdf,
+                                             const QString& codInt, const QString& codUsu,
+                                             const QString& codTab, const QString& retPdv,
                                              const QString& codOpe, const QString& codCon) {
     // The need test measures against the table row's own maximum discount, not the band maximum.
-    QSqlQuery q = executa(
-        QStringLiteral("WITH ") + precoLiquido() +
-            QStringLiteral("SELECT COUNT(*) AS VALOR FROM F530IPF I "
-                           "JOIN PRECO P ON P.CODEMP = I.CODEMP AND P.CODCCU = I.CODCCU AND P.CODPRO = I.CODPRO "
-                           "WHERE I.CODEMP = :CODEMP AND I.CODPDF = :CODPDF AND I.CODINT = :CODINT "
-                           "AND I.VLRUNT < ROUND(P.PRCLIQ * (1 - P.MAXDCT / 100.0), 3)"),
-        parametrosPreco(codEmp, codPdf, codInt, codUsu, codTab, retPdv, codOpe, codCon));
+    QSqlQuery q =
+        executa(QStringLiteral("WITH ") + precoLiquido() +
+                    QStringLiteral(
+                        "SELECT COUNT(*) AS VALOR FROM F530IPF I "
+                        "JOIN PRECO P ON P.CODEMP = I.CODEMP AND P.CODCCU = I.CODCCU AND P.CODPRO = I.CODPRO "
+                        "WHERE I.CODEMP = :CODEMP AND I.CODPDF = :CODPDF AND I.CODINT = :CODINT "
+                        "AND I.VLRUNT < ROUND(P.PRCLIQ * (1 - P.MAXDCT / 100.0), 3)"),
+                parametrosPreco(codEmp, codPdf, codInt, codUsu, codTab, retPdv, codOpe, codCon));
     auto linhas = Registro::lista(Registro::mapeia<Generico>(q));
     const Generico primeiro = linhas ? linhas->first() : Generico();
     setDataProviderGenerico(std::move(linhas));
@@ -325,15 +346,18 @@ double ItemController::precisaAtualizarItens(const QString& codEmp, const QStrin
     return primeiro.VALOR;
 }
 
-void ItemController::atualizaRecalculoItens(const QString& codEmp, const QString& codPdf, const QString& codInt,
-                                            const QString& codUsu, const QString& codTab, const QString& retPdv,
-                                            const QString& codOpe, const QString& codCon, const QString& estCid) {
+void ItemController::atualizaRecalculoItens(const QString& codEmp, const QString& codPdf,
+                                            const QString& codInt, const QString& codUsu,
+                                            const QString& codTab, const QString& retPdv,
+                                            const QString& codOpe, const QString& codCon,
+                                            const QString& estCid) {
     QVariantMap parametros = parametrosPreco(codEmp, codPdf, codInt, codUsu, codTab, retPdv, codOpe, codCon);
     parametros.insert(QStringLiteral(":ESTCID"), estCid);
     QSqlQuery q = executa(
         QStringLiteral("WITH ") + precoLiquido() +
             QStringLiteral(
-                ", CALC AS (SELECT I.rowid AS RID, I.CODEMP, I.CODCCU, I.CODPDF, I.CODINT, I.CODPRO, I.DELITM, "
+                ", CALC AS (SELECT I.rowid AS RID, I.CODEMP, I.CODCCU, I.CODPDF, I.CODINT, I.CODPRO, "
+                "I.DELITM, "
                 "I.QTDPRO AS QTD, I.VLRUNT AS VLRANT, X.ALIICM, X.ALIINA, "
                 "ROUND(P.PRCLIQ * (1 - I.TABCOS / 100.0), 3) AS PRCFAI, "
                 "ROUND(P.PRCLIQ * (1 - P.MAXFAI / 100.0), 3) AS PISO "
@@ -342,12 +366,15 @@ void ItemController::atualizaRecalculoItens(const QString& codEmp, const QString
                 "LEFT JOIN F511IMP X ON X.CODEMP = I.CODEMP AND X.CODCCU = I.CODCCU AND X.CODPRO = I.CODPRO "
                 "AND X.ESTCID = :ESTCID "
                 "WHERE I.CODEMP = :CODEMP AND I.CODPDF = :CODPDF AND I.CODINT = :CODINT), "
-                "NOVO AS (SELECT CALC.*, CASE WHEN VLRANT < PISO THEN PISO ELSE VLRANT END AS VLRNOV FROM CALC) "
-                "SELECT RID, CODEMP, CODCCU, CODPDF, CODINT, CODPRO, DELITM, PRCFAI AS PRCVEN, VLRNOV AS VLRUNT, "
+                "NOVO AS (SELECT CALC.*, CASE WHEN VLRANT < PISO THEN PISO ELSE VLRANT END AS VLRNOV FROM "
+                "CALC) "
+                "SELECT RID, CODEMP, CODCCU, CODPDF, CODINT, CODPRO, DELITM, PRCFAI AS PRCVEN, VLRNOV AS "
+                "VLRUNT, "
                 "QTD * VLRNOV AS VLRTOT, "
                 "CASE WHEN PRCFAI < VLRNOV THEN ROUND((VLRNOV - PRCFAI) * QTD, 2) ELSE 0 END AS GERFLX, "
                 "CASE WHEN PRCFAI > VLRNOV THEN ROUND((PRCFAI - VLRNOV) * QTD, 2) ELSE 0 END AS USOFLX, "
-                "IFNULL(ROUND(ROUND(VLRNOV * QTD * (1 + ALIICM / 100.0), 2) * ALIINA / 100.0, 2), 0) AS VLRSTB "
+                "IFNULL(ROUND(ROUND(VLRNOV * QTD * (1 + ALIICM / 100.0), 2) * ALIINA / 100.0, 2), 0) AS "
+                "VLRSTB "
                 "FROM NOVO ORDER BY RID"),
         parametros);
 
@@ -381,9 +408,10 @@ void ItemController::atualizaRecalculoItens(const QString& codEmp, const QString
 
     EscritaAtomica escrita(*this);
     for (const Escrita& e : escritas)
-        executa(QStringLiteral("UPDATE F530IPF SET PRCVEN = ?, VLRUNT = ?, VLRTOT = ?, GERFLX = ?, USOFLX = ?, "
-                               "VLRSTB = ? WHERE rowid = ?"),
-                e.valores);
+        executa(
+            QStringLiteral("UPDATE F530IPF SET PRCVEN = ?, VLRUNT = ?, VLRTOT = ?, GERFLX = ?, USOFLX = ?, "
+                           "VLRSTB = ? WHERE rowid = ?"),
+            e.valores);
     executa(kTotaisDoCabecalho + QStringLiteral("WHERE CODEMP = ? AND CODPDF = ? AND CODINT = ?"),
             QVariantList{codEmp, codPdf, codInt});
     escrita.confirma();
@@ -393,8 +421,9 @@ void ItemController::atualizaRecalculoItens(const QString& codEmp, const QString
 // ---- suggestion ----
 
 int ItemController::verificaSugestao(int codCli) {
-    QSqlQuery q = executa(sugestoes() + QStringLiteral("SELECT COUNT(*) AS VALOR FROM SUGESTAO WHERE QTDSUG > 0"),
-                          QVariantList{codCli});
+    QSqlQuery q =
+        executa(sugestoes() + QStringLiteral("SELECT COUNT(*) AS VALOR FROM SUGESTAO WHERE QTDSUG > 0"),
+                QVariantList{codCli});
     auto linhas = Registro::lista(Registro::mapeia<Generico>(q));
     const Generico primeiro = linhas ? linhas->first() : Generico();
     setDataProviderGenerico(std::move(linhas));
@@ -407,16 +436,18 @@ void ItemController::sugestaoPedido(int codCli, int codPdf, int codInt) {
     marcaRemoverTodosItens(codPdf, codInt);
     // The suggested items always go to company 1: the system's own rule.
     executa(sugestoes() +
-                QStringLiteral("INSERT INTO F530IPF (CODEMP, CODCCU, CODPRO, CODPDF, CODINT, QTDPRO, VLRUNT, VLRTOT, "
-                               "USOFLX, QTDFAT, VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, "
-                               "PDFNOV, CODPDV, SITIPF, SITFLX) "
-                               "SELECT 1, CODCCU, CODPRO, ?, ?, ROUND(QTDSUG), VLRUNT, ROUND(QTDSUG) * VLRUNT, 0, 0, "
-                               "0, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, 'S', 0, 'D', 'N' "
-                               "FROM SUGESTAO WHERE QTDSUG > 0"),
+                QStringLiteral(
+                    "INSERT INTO F530IPF (CODEMP, CODCCU, CODPRO, CODPDF, CODINT, QTDPRO, VLRUNT, VLRTOT, "
+                    "USOFLX, QTDFAT, VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, "
+                    "PDFNOV, CODPDV, SITIPF, SITFLX) "
+                    "SELECT 1, CODCCU, CODPRO, ?, ?, ROUND(QTDSUG), VLRUNT, ROUND(QTDSUG) * VLRUNT, 0, 0, "
+                    "0, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, 'S', 0, 'D', 'N' "
+                    "FROM SUGESTAO WHERE QTDSUG > 0"),
             QVariantList{codCli, codPdf, codInt});
-    executa(QStringLiteral("UPDATE F530PDF SET TOTPDF = ROUND(IFNULL((SELECT SUM(I.VLRTOT) FROM F530IPF I "
-                           "WHERE I.CODPDF = F530PDF.CODPDF AND I.CODINT = F530PDF.CODINT AND I.DELITM = 'N'), 0), 2) "
-                           "WHERE CODPDF = ? AND CODINT = ?"),
+    executa(QStringLiteral(
+                "UPDATE F530PDF SET TOTPDF = ROUND(IFNULL((SELECT SUM(I.VLRTOT) FROM F530IPF I "
+                "WHERE I.CODPDF = F530PDF.CODPDF AND I.CODINT = F530PDF.CODINT AND I.DELITM = 'N'), 0), 2) "
+                "WHERE CODPDF = ? AND CODINT = ?"),
             QVariantList{codPdf, codInt});
     escrita.confirma();
 }
@@ -426,19 +457,22 @@ void ItemController::sugestaoPedido(int codCli, int codPdf, int codInt) {
 void ItemController::getItemExportacao(const QString& codEmp) {
     using namespace Dialeto;
     const QString virgula = QStringLiteral(" || ',' || ");
-    const QStringList valores{
-        numero(QStringLiteral("I.CODEMP")), numero(QStringLiteral("I.CODCCU")), numero(QStringLiteral("I.CODPDF")),
-        numero(QStringLiteral("I.CODPRO")), numero(QStringLiteral("P.CODINT")), texto(QStringLiteral("PR.DESPRO")),
-        texto(QStringLiteral("PR.UNDPRO")), numero(QStringLiteral("P.CODVEN")), numero(QStringLiteral("I.TABCOS")),
-        numero(QStringLiteral("I.CODCOS")), numero(QStringLiteral("I.QTDPRO")), numero(QStringLiteral("I.VLRUNT")),
-        numero(QStringLiteral("I.VLRTOT")), numero(QStringLiteral("I.USOFLX")), numero(QStringLiteral("I.QTDFAT")),
-        numero(QStringLiteral("I.VLRFAT")), numero(QStringLiteral("PR.FATPRO")), numero(QStringLiteral("I.MAXDCT")),
-        numero(QStringLiteral("I.PRCVEN")), numero(QStringLiteral("I.PRCTAB")), texto(QStringLiteral("P.CODNOW")),
-        numero(QStringLiteral("I.CODPDV")), texto(QStringLiteral("P.SITPDF")), texto(QStringLiteral("P.SITFLX")),
-        numero(QStringLiteral("I.VLRSTB"))};
+    const QStringList valores{numero(QStringLiteral("I.CODEMP")),  numero(QStringLiteral("I.CODCCU")),
+                              numero(QStringLiteral("I.CODPDF")),  numero(QStringLiteral("I.CODPRO")),
+                              numero(QStringLiteral("P.CODINT")),  texto(QStringLiteral("PR.DESPRO")),
+                              texto(QStringLiteral("PR.UNDPRO")),  numero(QStringLiteral("P.CODVEN")),
+                              numero(QStringLiteral("I.TABCOS")),  numero(QStringLiteral("I.CODCOS")),
+                              numero(QStringLiteral("I.QTDPRO")),  numero(QStringLiteral("I.VLRUNT")),
+                              numero(QStringLiteral("I.VLRTOT")),  numero(QStringLiteral("I.USOFLX")),
+                              numero(QStringLiteral("I.QTDFAT")),  numero(QStringLiteral("I.VLRFAT")),
+                              numero(QStringLiteral("PR.FATPRO")), numero(QStringLiteral("I.MAXDCT")),
+                              numero(QStringLiteral("I.PRCVEN")),  numero(QStringLiteral("I.PRCTAB")),
+                              texto(QStringLiteral("P.CODNOW")),   numero(QStringLiteral("I.CODPDV")),
+                              texto(QStringLiteral("P.SITPDF")),   texto(QStringLiteral("P.SITFLX")),
+                              numero(QStringLiteral("I.VLRSTB"))};
     const QString b22(22, QLatin1Char(' '));
-    const QString cabeca = QStringLiteral("INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT,") + b22 +
-                           QStringLiteral("DESPRO, UNDPRO, CODVEN, TABCOS, CODCOS,") + b22 +
+    const QString cabeca = QStringLiteral("INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT,") +
+                           b22 + QStringLiteral("DESPRO, UNDPRO, CODVEN, TABCOS, CODCOS,") + b22 +
                            QStringLiteral("QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT,") + b22 +
                            QStringLiteral("VLRFAT, FATPRO, MAXDCT, PRCVEN, PRCTAB,") + b22 +
                            QStringLiteral("CODNOW, CODPDV, SITIPF, SITFLX, VLRSTB) VALUES (");
@@ -446,13 +480,14 @@ void ItemController::getItemExportacao(const QString& codEmp) {
     // the server must never receive items of an order it does not get.
     setDataProviderGenerico(consulta<Generico>(
         QStringLiteral("SELECT '") + cabeca + QStringLiteral("' || ") + valores.join(virgula) +
-            QStringLiteral(" || ')' AS TEXTO FROM F530IPF I "
-                           "JOIN F511PRO PR ON PR.CODPRO = I.CODPRO AND PR.CODCCU = I.CODCCU AND PR.CODEMP = I.CODEMP "
-                           "JOIN F530PDF P ON P.CODEMP = I.CODEMP AND P.CODPDF = I.CODPDF "
-                           "WHERE I.CODEMP = ? AND IFNULL(I.CODINT, '') IN (0, '') "
-                           "AND P.SITPDF = 'D' AND P.PDFORC = 'N' "
-                           "AND EXISTS (SELECT 1 FROM F510CLI C WHERE C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
-                           "AND C.CODEMP = P.CODEMP) "
-                           "ORDER BY P.CODPDF, P.CODINT, I.rowid"),
+            QStringLiteral(
+                " || ')' AS TEXTO FROM F530IPF I "
+                "JOIN F511PRO PR ON PR.CODPRO = I.CODPRO AND PR.CODCCU = I.CODCCU AND PR.CODEMP = I.CODEMP "
+                "JOIN F530PDF P ON P.CODEMP = I.CODEMP AND P.CODPDF = I.CODPDF "
+                "WHERE I.CODEMP = ? AND IFNULL(I.CODINT, '') IN (0, '') "
+                "AND P.SITPDF = 'D' AND P.PDFORC = 'N' "
+                "AND EXISTS (SELECT 1 FROM F510CLI C WHERE C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
+                "AND C.CODEMP = P.CODEMP) "
+                "ORDER BY P.CODPDF, P.CODINT, I.rowid"),
         {codEmp}));
 }

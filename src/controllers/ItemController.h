@@ -15,8 +15,10 @@ class ItemController : public BaseController {
     QML_ANONYMOUS
     Q_PROPERTY(QVariantList dataProvider READ dataProviderQml NOTIFY dataProviderChanged)
     Q_PROPERTY(QVariantList dataProviderImposto READ dataProviderImpostoQml NOTIFY dataProviderImpostoChanged)
-    Q_PROPERTY(QVariantList dataProviderGenerico2 READ dataProviderGenerico2Qml NOTIFY dataProviderGenerico2Changed)
-    Q_PROPERTY(QVariantList dataProviderRecalculo READ dataProviderRecalculoQml NOTIFY dataProviderRecalculoChanged)
+    Q_PROPERTY(
+        QVariantList dataProviderGenerico2 READ dataProviderGenerico2Qml NOTIFY dataProviderGenerico2Changed)
+    Q_PROPERTY(
+        QVariantList dataProviderRecalculo READ dataProviderRecalculoQml NOTIFY dataProviderRecalculoChanged)
     Q_PROPERTY(ItemPedido item READ item NOTIFY itemChanged)
 
 public:
@@ -27,7 +29,8 @@ public:
     // ---- queries (order keys as text) ----
     void getAll(int offset, const QString& codEmp, const QString& codPdf, const QString& codInt,
                 const Filtro& where = Filtro());
-    double getItemLista(const QString& codEmp, const QString& codPdf, const QString& codInt, const QString& codPro);
+    double getItemLista(const QString& codEmp, const QString& codPdf, const QString& codInt,
+                        const QString& codPro);
     void getCentroCustoItens(const QString& codEmp, const QString& codPdf, const QString& codInt);
     void getTotalItensPorCentroCusto(const QString& codEmp, const QString& codPdf, const QString& codInt,
                                      const QString& codCcu);
@@ -41,7 +44,8 @@ public:
     void marcaRemoverTodosItens(int codPdf, int codInt);
     void desmarcaRemoverItem(int codEmp, int codPdf, int codInt);
     void removerItem(int codEmp, int codPdf, int codInt);
-    void copiaItensPedido(int codEmp, int codPdfOrigem, int codIntOrigem, int codPdfNovo, const QString& modo);
+    void copiaItensPedido(int codEmp, int codPdfOrigem, int codIntOrigem, int codPdfNovo,
+                          const QString& modo);
     void deletaNaoSalvo(int codEmp, int codPdf, int codInt);
     void atualizaNaoSalvo(int codEmp, int codPdf, int codInt);
 
