@@ -113,6 +113,55 @@ private slots:
         QCOMPARE(msg->dataProviderEnviada()->first().NOMUSU, QStringLiteral("MARIA"));
     }
 
+    void enviarMensagem_falhaNaoGravaNada_data() {
+        QTest::addColumn<int>("codInt");
+        QTest::addColumn<QList<int>>("destinatarios");
+        QTest::addColumn<int>("recusado");
+        QTest::newRow("destinatario repetido") << 501 << QList<int>{17, 16, 17} << 0;
+        QTest::newRow("terceiro destinatario recusado") << 501 << QList<int>{17, 16, 18} << 18;
+        QTest::newRow("primeiro destinatario recusado") << 501 << QList<int>{18, 16} << 18;
+        QTest::newRow("numero ja usado") << 500 << QList<int>{17} << 0;
+    }
+    void enviarMensagem_falhaNaoGravaNada() {
+        QFETCH(int, codInt);
+        QFETCH(QList<int>, destinatarios);
+        QFETCH(int, recusado);
+        if (recusado)
+            amb->executaScript(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON F599MDT "
+                                              "WHEN NEW.CODUSU = %1 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
+                                   .arg(recusado));
+        const QString todas = QStringLiteral("SELECT 'M', CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, "
+                                             "SITMSG, ENVMSG FROM F599MSG UNION ALL SELECT 'D', CODUSU, "
+                                             "CODEMP, CODINT, '', '', '', '', '' FROM F599MDT ORDER BY 1, 2, 3, 4");
+        const QStringList antes = amb->linhas(todas);
+        QList<MensagemUsu> lista;
+        for (int cod : destinatarios)
+            lista << usu(cod, "X");
+        QVERIFY_THROWS_EXCEPTION(DbError, msg->enviarMensagem(nova(codInt, "Título", "Corpo"), lista));
+        QCOMPARE(amb->linhas(todas), antes);
+        QVERIFY(!msg->transacaoAberta());
+        // Written again under the next free number, it goes through whole.
+        if (recusado)
+            amb->executaScript("DROP TRIGGER recusa");
+        const int id = msg->getId("1");
+        QCOMPARE(id, 501);
+        msg->enviarMensagem(nova(id, "Título", "Corpo"), {usu(17, "ANA"), usu(16, "JOAO")});
+        QCOMPARE(amb->linhas("SELECT CODUSU FROM F599MDT WHERE CODINT = 501 ORDER BY rowid"),
+                 (QStringList{"17", "16"}));
+        msg->getMensagemExportacao("1", "15");
+        QCOMPARE(msg->dataProviderGenerico()->size(), 2);
+    }
+
+    void enviarMensagem_dentroDeTransacaoDoChamador() {
+        // Inside a transaction already open on the connection, the write belongs to it.
+        msg->executaComandoTransacao(QString(), QStringLiteral("I"));
+        msg->enviarMensagem(nova(501, "T", "C"), {usu(17, "ANA")});
+        QVERIFY(msg->transacaoAberta());
+        msg->executaComandoTransacao(QString(), QStringLiteral("E"));
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599MSG WHERE CODINT = 501").toInt(), 0);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599MDT WHERE CODINT = 501").toInt(), 0);
+    }
+
     void getMsgEnviada_soDoUsuario() {
         msg->getMsgEnviada("1", "16");
         QVERIFY(!msg->dataProviderEnviada());

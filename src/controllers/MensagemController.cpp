@@ -2,6 +2,8 @@
 
 #include "controllers/Dialeto.h"
 
+#include <QSqlError>
+
 namespace {
 // Columns of both message lists. The list line is null as a whole when the date is not a date;
 // a missing body only shortens it.
@@ -87,6 +89,25 @@ void MensagemController::getMensagemExportacao(const QString& codEmp, const QStr
 }
 
 void MensagemController::enviarMensagem(const Mensagem& mensagem, const QList<MensagemUsu>& destinatarios) {
+    // The message and its recipients are written together or not at all: a message left with
+    // part of its recipients would be exported to only some of them, and its number would be
+    // taken, so writing it again would fail. Inside a caller's transaction it simply joins it.
+    QSqlDatabase& db = sqlConn();
+    const bool propria = !transacaoAberta();
+    if (propria && !db.transaction())
+        throw DbError(db.lastError().text(), QStringLiteral("BEGIN"));
+    try {
+        gravaMensagem(mensagem, destinatarios);
+        if (propria && !db.commit())
+            throw DbError(db.lastError().text(), QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (propria && transacaoAberta())
+            db.rollback();
+        throw;
+    }
+}
+
+void MensagemController::gravaMensagem(const Mensagem& mensagem, const QList<MensagemUsu>& destinatarios) {
     // DATMSG is the UTC date of the moment written, unlike every other date on the device.
     executa(
         QStringLiteral("INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, ENVMSG) "

@@ -34,6 +34,7 @@ public:
     int getId(const QString& codEmp);
     // One statement per unsent message and recipient; the sender is the caller's user code.
     void getMensagemExportacao(const QString& codEmp, const QString& codUsuRemetente);
+    // The message and its recipients, all or nothing.
     void enviarMensagem(const Mensagem& mensagem, const QList<MensagemUsu>& destinatarios);
     static QString exibirDestinatarioMsg(const QList<MensagemUsu>& destinatarios);
     void atualizaMsgLida(const QString& codEmp, const QString& codInt);
@@ -71,6 +72,8 @@ signals:
     void itemChanged();
 
 private:
+    void gravaMensagem(const Mensagem& mensagem, const QList<MensagemUsu>& destinatarios);
+
     std::optional<QList<Mensagem>> m_recebida;
     std::optional<QList<Mensagem>> m_enviada;
     std::optional<QList<MensagemUsu>> m_usuMsg;
