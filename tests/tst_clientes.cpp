@@ -117,6 +117,8 @@ private slots:
         QTest::newRow("real 12.5") << Dialeto::numero("ABTCLI") << "'12,5'";
         QTest::newRow("inteiro") << Dialeto::numero("CODCLI") << "'101'";
         QTest::newRow("numero NULL") << Dialeto::numero("NULL") << "''";
+        QTest::newRow("numero guardado como texto com apostrofo")
+            << Dialeto::numero("'1''2.5'") << "'1''2,5'";
         QTest::newRow("texto com apostrofo")
             << Dialeto::texto("(SELECT RAZCLI FROM F510CLI WHERE CODCLI = 102)") << "'PADARIA D''OURO'";
         QTest::newRow("texto NULL") << Dialeto::texto("OBSCLI") << "''";

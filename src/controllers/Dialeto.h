@@ -22,9 +22,12 @@ inline QString texto(const QString& expr) {
 }
 
 // A number column: the engine's own text of the stored value, decimal point as comma
-// (100.0 gives '100,0', 12.5 gives '12,5', 7 gives '7'); NULL gives ''.
+// (100.0 gives '100,0', 12.5 gives '12,5', 7 gives '7'); NULL gives ''. A numeric column can
+// still hold text the server sent, so apostrophes are doubled here too.
 inline QString numero(const QString& expr) {
-    return QStringLiteral("'''' || REPLACE(IFNULL(CAST(%1 AS TEXT), ''), '.', ',') || ''''").arg(expr);
+    return QStringLiteral(
+               "'''' || REPLACE(REPLACE(IFNULL(CAST(%1 AS TEXT), ''), '.', ','), '''', '''''') || ''''")
+        .arg(expr);
 }
 
 // A date column stored as YYYY-MM-DD: 'DD/MM/YYYY'; NULL or empty gives ''.
