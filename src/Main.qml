@@ -33,4 +33,18 @@ ApplicationWindow {
     CamadaPopups {
         anchors.fill: parent
     }
+
+    // The main menu's reminder banner floats above every screen and pop-up. Each new version is
+    // a new web view; none while the screen shown has no banner on.
+    Repeater {
+        model: Navigator.tela && Navigator.tela.bannerVisivel === true ? [Navigator.tela.versaoBanner] : []
+        delegate: BannerAlerta {
+            x: 0
+            y: 70
+            z: 1000
+            width: janela.width
+            height: 33
+            documento: Navigator.tela ? Navigator.tela.html : ""
+        }
+    }
 }

@@ -18,7 +18,7 @@
 #include <QQmlApplicationEngine>
 
 TrilhoVenda::TrilhoVenda(bool comJanela, QObject* parent) : QObject(parent), m_comJanela(comJanela) {
-    m_popups = std::make_unique<Popups>();
+    m_popups = std::make_unique<Popups>(nullptr);
     m_container = std::make_unique<Container>();
     m_navegador = std::make_unique<Navigator>(*m_container, *m_popups);
     Telas::registra();

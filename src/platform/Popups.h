@@ -34,7 +34,9 @@ public:
         QUrl pagina;
     };
 
-    explicit Popups(QObject* parent = nullptr);
+    // Deliberately not default-constructible: QML would then build a singleton of its own
+    // instead of asking create() for this one, and no pop-up would ever show.
+    explicit Popups(QObject* parent);
     ~Popups() override;
     static Popups* instancia();
     static Popups* create(QQmlEngine*, QJSEngine*);

@@ -3,46 +3,44 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import TrilhoVenda
 
-// The title window of MyAlert and MyConfirmation.
-Item {
+// The title window of MyAlert (one button) and MyConfirmation (OK and Cancel).
+AlertaSkin {
     id: janela
     property var item
-    Rectangle {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 40, 420)
-        height: coluna.implicitHeight + 24
-        radius: 6
-        color: "#FFFFFF"
-        ColumnLayout {
-            id: coluna
-            anchors.fill: parent
-            anchors.margins: 12
-            RowLayout {
-                Label {
-                    text: janela.item ? janela.item.titulo : ""
-                    font.bold: true
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                }
-                ToolButton { text: "✕"; onClicked: Popups.fecha(janela.item.id) }
+    titulo: item ? item.titulo : ""
+    onFechar: Popups.fecha(janela.item.id)
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 16
+        Label {
+            objectName: "mensagem"
+            text: janela.item ? janela.item.mensagem : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 17
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: 12
+            Button {
+                objectName: "btCancel"
+                visible: janela.item && janela.item.tipo === "confirmacao"
+                text: "Cancelar"
+                font.pixelSize: 16
+                Layout.preferredHeight: 48
+                Layout.preferredWidth: 120
+                onClicked: Popups.cancela(janela.item.id)
             }
-            Label {
-                text: janela.item ? janela.item.mensagem : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                Button {
-                    text: "OK"
-                    onClicked: Popups.ok(janela.item.id)
-                }
-                Button {
-                    visible: janela.item && janela.item.tipo === "confirmacao"
-                    text: "Cancelar"
-                    onClicked: Popups.cancela(janela.item.id)
-                }
+            Button {
+                objectName: "btOk"
+                text: "OK"
+                highlighted: true
+                font.pixelSize: 16
+                Layout.preferredHeight: 48
+                Layout.preferredWidth: 120
+                onClicked: Popups.ok(janela.item.id)
             }
         }
     }

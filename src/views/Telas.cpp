@@ -1,10 +1,14 @@
 #include "views/Telas.h"
 
 #include "platform/Navigator.h"
+#include "views/AlterarSenha.h"
 #include "views/InfoFinanc.h"
 #include "views/Login.h"
+#include "views/MenuPrincipal.h"
 
 void Telas::registra() {
     Navigator::registra<Login>(QStringLiteral("Login"));
     Navigator::registra<InfoFinanc>(QStringLiteral("InfoFinanc"));
+    Navigator::registra<MenuPrincipal>(QStringLiteral("MenuPrincipal"));
+    Navigator::registra<AlterarSenha>(QStringLiteral("AlterarSenha"));
 }

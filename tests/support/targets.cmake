@@ -1,0 +1,7 @@
+# Tools run by hand, never by ctest.
+# gera_icones: draws the PNG icons of assets/icons.
+add_executable(gera_icones EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/GeraIcones.cpp)
+target_link_libraries(gera_icones PRIVATE Qt6::Gui)
+# capturas: screenshots of the login, password-change and main-menu screens (scripts/screenshots).
+add_executable(capturas EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/Capturas.cpp)
+target_link_libraries(capturas PRIVATE test_support)
