@@ -231,6 +231,81 @@ private slots:
         QCOMPARE(pc->dataProvider()->size(), 95);
     }
 
+    void paginasLembradasSeguemOBanco_data() {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<bool>("pelaPropriaConexao");
+        QTest::addColumn<QString>("primeiro");
+        QTest::addColumn<double>("preco");
+        QTest::addColumn<int>("numreg");
+        QTest::newRow("outra conexao apaga um produto")
+            << "DELETE FROM F511PRO WHERE CODPRO = 3001" << false << "LIMPEZA 002" << 2.5 << 94;
+        QTest::newRow("esta conexao apaga um produto")
+            << "DELETE FROM F511PRO WHERE CODPRO = 3001" << true << "LIMPEZA 002" << 2.5 << 94;
+        QTest::newRow("outra conexao muda um preco")
+            << "UPDATE F511TAB SET PRCVEN = 3 WHERE CODPRO = 3001" << false << "LIMPEZA 001" << 3.0 << 95;
+        QTest::newRow("outra conexao tira a familia do grupo")
+            << "DELETE FROM F511IFA WHERE CODCCU = 30" << false << "" << 0.0 << 0;
+    }
+    void paginasLembradasSeguemOBanco() {
+        QFETCH(QString, mudanca);
+        QFETCH(bool, pelaPropriaConexao);
+        QFETCH(QString, primeiro);
+        QFETCH(double, preco);
+        QFETCH(int, numreg);
+        pc->getAll(0, "1", "15", 30);
+        pc->getAll(40, "1", "15", 30);
+        QCOMPARE(pc->dataProvider()->first().DESPRO, QStringLiteral("LIMPEZA 041"));
+        if (pelaPropriaConexao)
+            pc->executaComando(mudanca);
+        else
+            amb->executaScript(mudanca);
+        pc->getAll(0, "1", "15", 30);
+        if (primeiro.isEmpty()) {
+            QVERIFY(!pc->dataProvider().has_value());
+            return;
+        }
+        QCOMPARE(pc->dataProvider()->first().DESPRO, primeiro);
+        QCOMPARE(pc->dataProvider()->first().PRCTAB, preco);
+        QCOMPARE(pc->dataProvider()->first().NUMREG, numreg);
+    }
+
+    void paginaDepoisDaMeiaNoite() {
+        RelogioTeste::defineLocal("2024-03-07T23:50:00");
+        QCOMPARE(produto(1002).VLRPRM, 9.5);
+        RelogioTeste::defineLocal("2024-03-08T00:10:00");
+        QCOMPARE(produto(1002).VLRPRM, 0.0);
+    }
+
+    void paginasJuntasSaoALista_data() {
+        QTest::addColumn<std::optional<int>>("tabela");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("valores");
+        QTest::newRow("tabela da unidade, sem filtro") << std::optional<int>() << "" << QVariantList{};
+        QTest::newRow("tabela 20") << std::optional<int>(20) << "" << QVariantList{};
+        QTest::newRow("filtro no grupo") << std::optional<int>() << "I.CODGFA IN (?, ?)" << QVariantList{1, 4};
+    }
+    void paginasJuntasSaoALista() {
+        QFETCH(std::optional<int>, tabela);
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, valores);
+        auto linha = [](const Produto& p) {
+            return QStringLiteral("%1/%2 %3 %4 %5 %6 %7 %8")
+                .arg(p.CODPRO).arg(p.CODCCU).arg(p.PRCVEN).arg(p.MAXDCT).arg(p.VLRPRM).arg(p.NUMREG).arg(p.LSTPRO, p.IMGPRC);
+        };
+        pc->getAll(0, "1", "15", tabela, Filtro(sql, valores), "N", "S", "2", "5", "500");
+        QStringList inteira;
+        for (const Produto& p : *pc->dataProvider())
+            inteira << linha(p);
+        QStringList paginas;
+        for (int inicio = 0; inicio < inteira.size() + 40; inicio += 40) {
+            pc->getAll(inicio, "1", "15", tabela, Filtro(sql, valores), "S", "S", "2", "5", "500");
+            if (pc->dataProvider())
+                for (const Produto& p : *pc->dataProvider())
+                    paginas << linha(p);
+        }
+        QCOMPARE(paginas, inteira);
+    }
+
     void descontoMaximo_data() {
         QTest::addColumn<int>("codPro");
         QTest::addColumn<double>("maxdct");

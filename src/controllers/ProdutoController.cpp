@@ -1,6 +1,7 @@
 #include "controllers/ProdutoController.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
@@ -15,13 +16,13 @@ bool usaAlias(const Filtro& f, QLatin1Char alias) {
 // own business unit.
 QString condicaoTabela(std::optional<int> tabela, QVariantList& valores) {
     if (!tabela)
-        return QStringLiteral("T.CODTAB = T.CODCCU");
+        return QStringLiteral("T.CODTAB = P.CODCCU");
     valores << *tabela;
     return QStringLiteral("T.CODTAB = ?");
 }
 
 const QString juncaoTabela = QStringLiteral(
-    "JOIN F511TAB T ON T.CODEMP = P.CODEMP AND T.CODCCU = P.CODCCU AND T.CODPRO = P.CODPRO ");
+    "CROSS JOIN F511TAB T ON T.CODEMP = P.CODEMP AND T.CODCCU = P.CODCCU AND T.CODPRO = P.CODPRO ");
 
 } // namespace
 
@@ -35,87 +36,159 @@ void ProdutoController::setDataProviderComissao(std::optional<QList<Comissao>> l
     emit dataProviderComissaoChanged();
 }
 
+namespace {
+
+// The listed rows as keys, in list order: the product row, its table row, the largest band
+// discount and today's promotion. Every listed row pairs one product row with one table row (the
+// table key is fixed by the product row), so only today's promotions can repeat a product, and
+// identical promotions are merged in R, as duplicates of a whole row are. The join order is
+// fixed: the product rows lead and every other table is reached by its key.
+QString sqlChaves(std::optional<int> tabela, const Filtro& filtro, const QString& codEmp, QVariantList& valores) {
+    const bool filtroNoGrupo = usaAlias(filtro, QLatin1Char('I'));
+    QString sql = QStringLiteral("SELECT ") + (filtroNoGrupo ? QStringLiteral("DISTINCT ") : QString()) +
+                  QStringLiteral(
+                      "P.rowid AS RP, T.rowid AS RT, C.PCTDCT AS PCTDCT, IFNULL(R.PRZMAX, 0) AS PRZMAX, "
+                      "IFNULL(R.VLRPRM, 0) AS VLRPRM, P.DESPRO AS DESPRO, P.CODPRO AS CODPRO, P.CODCCU AS CODCCU "
+                      "FROM F511PRO P ") +
+                  juncaoTabela +
+                  QStringLiteral("CROSS JOIN F511FAM F ON F.CODFAM = P.CODFAM AND F.CODCCU = P.CODCCU "
+                                 "AND F.CODEMP = P.CODEMP ");
+    // A condition on the groups needs each membership row; otherwise one test per family suffices.
+    sql += filtroNoGrupo ? QStringLiteral("CROSS JOIN F511IFA I ")
+                         : QStringLiteral("CROSS JOIN (SELECT DISTINCT CODEMP, CODCCU, CODFAM FROM F511IFA) I ");
+    sql += QStringLiteral(
+        "ON I.CODEMP = F.CODEMP AND I.CODCCU = F.CODCCU AND I.CODFAM = F.CODFAM "
+        "CROSS JOIN (SELECT CODEMP, CODCOS, MAX(PCTDCT) AS PCTDCT FROM F512COS GROUP BY CODEMP, CODCOS) C "
+        "ON C.CODCOS = T.CODCOS AND C.CODEMP = T.CODEMP "
+        "LEFT JOIN (SELECT DISTINCT CODEMP, CODCCU, CODPRO, IFNULL(PRZMAX, 0) AS PRZMAX, IFNULL(VLRPRM, 0) AS VLRPRM "
+        "FROM F511PRM WHERE DATE(DATINI) <= DATE('now', 'localtime') AND DATE(DATFIM) >= DATE('now', 'localtime')) R "
+        "ON R.CODEMP = T.CODEMP AND R.CODCCU = T.CODCCU AND R.CODPRO = T.CODPRO "
+        "WHERE P.CODEMP = ? AND ");
+    valores << codEmp;
+    sql += condicaoTabela(tabela, valores) + QStringLiteral(" AND ") + filtro.texto() +
+           QStringLiteral(" ORDER BY P.DESPRO, P.CODPRO, P.CODCCU, PRZMAX, VLRPRM");
+    valores += filtro.valores;
+    return sql;
+}
+
+// The columns of a listed row, over the keys K (RP, RT, PCTDCT, PRZMAX, VLRPRM) and the discount
+// factors X. The bought-before mark gathers the customer's product codes once per statement.
+const QString colunasProduto = QStringLiteral(
+    "SELECT P.CODEMP, P.CODFAM, F.DESFAM, P.CODCCU, P.CODPRO, P.DESPRO, P.UNDPRO, T.PRCVEN AS PRCTAB, "
+    "T.NOVPRV, T.SITALT, T.RJTTAB, T.DATALT, P.DISPRO, P.FATPRO, T.DESCOS, "
+    "CASE WHEN T.MAXDCT = 0 THEN K.PCTDCT ELSE T.MAXDCT END AS MAXDCT, T.CODCOS, K.PRZMAX, K.VLRPRM, "
+    "P.MEDCAP, P.NUMEAN, P.NUMDUN, P.UN1PRO, P.UN2PRO, P.CMPLOG, P.ALTLOG, P.LRGLOG, P.VOLPRO, P.EMPMAX, "
+    "P.CXSCAM, P.PESPRO, "
+    "ROUND(T.PRCVEN * X.RET * X.OPE, 3) AS PRCVEN, "
+    "CASE WHEN P.DESPRO IS NULL OR T.PRCVEN IS NULL OR P.DISPRO IS NULL THEN NULL ELSE "
+    "SUBSTR(IFNULL(P.CODPRO, '') || ' - ' || P.DESPRO, 1, 59) || CHAR(10) || 'Preço: ' || "
+    "ROUND(T.PRCVEN * X.RET * X.OPE, 3) || '               Qtde.Estoque.:' || P.DISPRO END AS LSTPRO, "
+    "CASE WHEN X.CLI > 0 AND P.CODPRO IN (SELECT IT.CODPRO FROM F530IPF IT "
+    "JOIN F530PDF D ON D.CODPDF = IT.CODPDF AND D.CODEMP = IT.CODEMP AND D.CODINT = IT.CODINT "
+    "JOIN F513TRA TR ON TR.CODTRA = D.CODTRA AND TR.CODEMP = D.CODEMP "
+    "WHERE D.CODCLI = ? AND TR.GERBON = 'N') THEN 'assets/icons/ultimoPreco.png' ELSE '' END AS IMGPRC ");
+
+// Joins the rows of the keys K; the discount factors are worked out once: both percentages as
+// reals, the pick-up one only for "S" and from the first row of the user.
+const QString juncoesProduto = QStringLiteral(
+    "CROSS JOIN F511PRO P ON P.rowid = K.RP "
+    "CROSS JOIN F511TAB T ON T.rowid = K.RT "
+    "CROSS JOIN F511FAM F ON F.CODFAM = P.CODFAM AND F.CODCCU = P.CODCCU AND F.CODEMP = P.CODEMP "
+    "CROSS JOIN (SELECT "
+    "1 - IFNULL(CASE WHEN ? = 'S' THEN (SELECT CAST(U.DESRET AS REAL) FROM F599USU U WHERE U.CODUSU = ? "
+    "ORDER BY U.rowid LIMIT 1) END, 0) / 100.0 AS RET, "
+    "1 - IFNULL((SELECT CAST(D.PORDES AS REAL) FROM F513DES D WHERE D.CODCON = ? AND D.CODOPE = ? "
+    "AND D.CODEMP = ?), 0) / 100.0 AS OPE, "
+    "CAST(? AS INTEGER) AS CLI) X ");
+
+} // namespace
+
+ProdutoController::Assinatura ProdutoController::assinatura(const QString& codEmp, std::optional<int> tabela,
+                                                            const Filtro& filtro) {
+    Assinatura a{codEmp, tabela, filtro.sql, filtro.valores, {}};
+    // Any commit of another connection, any change made through this one, a new schema or a new
+    // day (promotions, conditions on dates) makes a remembered list stale.
+    QSqlQuery q = executa(QStringLiteral(
+        "SELECT DATE('now', 'localtime') || ' ' || DATE('now') || ' ' || (SELECT data_version FROM pragma_data_version) "
+        "|| ' ' || (SELECT schema_version FROM pragma_schema_version) || ' ' || total_changes()"));
+    if (q.next())
+        a.estado = q.value(0).toString();
+    return a;
+}
+
+const ProdutoController::Lista& ProdutoController::listaPaginada(const QString& codEmp, std::optional<int> tabela,
+                                                                  const Filtro& filtro) {
+    Assinatura a = assinatura(codEmp, tabela, filtro);
+    if (m_lista && m_lista->assinatura == a)
+        return *m_lista;
+    m_lista.reset();
+    Lista l{std::move(a), {}, 0};
+    QVariantList valores;
+    QSqlQuery q = executa(sqlChaves(tabela, filtro, codEmp, valores), valores);
+    while (q.next())
+        l.chaves.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(),
+                            q.value(2).isNull() ? qQNaN() : q.value(2).toDouble(), q.value(3).toDouble(),
+                            q.value(4).toDouble()});
+    if (!l.chaves.empty()) {
+        QSqlQuery f = executa(QStringLiteral("SELECT CODEMP, CODCCU, CODFAM FROM F511PRO WHERE rowid = ?"),
+                              {l.chaves.front().rp});
+        Produto primeiro;
+        if (f.next()) {
+            primeiro.CODEMP = f.value(0).toInt();
+            primeiro.CODCCU = f.value(1).toInt();
+            primeiro.CODFAM = f.value(2).toInt();
+        }
+        l.numreg = contaRegistros(codEmp, tabela, filtro, primeiro);
+    }
+    m_lista = std::move(l);
+    return *m_lista;
+}
+
 void ProdutoController::getAll(int inicio, const QString& codEmp, const QString& codUsu, std::optional<int> tabela,
                                const Filtro& filtro, const QString& paginado, const QString& retira,
                                const QString& codCon, const QString& codOpe, const QString& codCli) {
-    QVariantList valores;
+    const QVariantList fatores{retira, codUsu, codCon, codOpe, codEmp, codCli};
+    QVariantList valores{codCli};
 
-    // The bought-before mark: the customer's product codes are gathered once per statement.
-    QString sql = QStringLiteral(
-        "SELECT P.CODEMP, P.CODFAM, F.DESFAM, P.CODCCU, P.CODPRO, P.DESPRO, P.UNDPRO, T.PRCVEN AS PRCTAB, "
-        "T.NOVPRV, T.SITALT, T.RJTTAB, T.DATALT, P.DISPRO, P.FATPRO, T.DESCOS, "
-        "CASE WHEN T.MAXDCT = 0 THEN K.PCTDCT ELSE T.MAXDCT END AS MAXDCT, T.CODCOS, K.PRZMAX, K.VLRPRM, "
-        "P.MEDCAP, P.NUMEAN, P.NUMDUN, P.UN1PRO, P.UN2PRO, P.CMPLOG, P.ALTLOG, P.LRGLOG, P.VOLPRO, P.EMPMAX, "
-        "P.CXSCAM, P.PESPRO, "
-        "ROUND(T.PRCVEN * X.RET * X.OPE, 3) AS PRCVEN, "
-        "CASE WHEN P.DESPRO IS NULL OR T.PRCVEN IS NULL OR P.DISPRO IS NULL THEN NULL ELSE "
-        "SUBSTR(IFNULL(P.CODPRO, '') || ' - ' || P.DESPRO, 1, 59) || CHAR(10) || 'Preço: ' || "
-        "ROUND(T.PRCVEN * X.RET * X.OPE, 3) || '               Qtde.Estoque.:' || P.DISPRO END AS LSTPRO, "
-        "CASE WHEN X.CLI > 0 AND P.CODPRO IN (SELECT IT.CODPRO FROM F530IPF IT "
-        "JOIN F530PDF D ON D.CODPDF = IT.CODPDF AND D.CODEMP = IT.CODEMP AND D.CODINT = IT.CODINT "
-        "JOIN F513TRA TR ON TR.CODTRA = D.CODTRA AND TR.CODEMP = D.CODEMP "
-        "WHERE D.CODCLI = ? AND TR.GERBON = 'N') THEN 'assets/icons/ultimoPreco.png' ELSE '' END AS IMGPRC "
-        "FROM (");
-    valores << codCli;
-
-    // The page itself carries only keys, so that the sort over the whole catalogue stays narrow.
-    // Every listed row pairs one product row with one table row (the table key is fixed by the
-    // product row), so only today's promotions can repeat a product; duplicates of a whole row
-    // can only come from identical promotions, merged in R. Group membership is a test, not a
-    // join, for the same reason.
-    sql += QStringLiteral(
-        "SELECT P.rowid AS RP, T.rowid AS RT, P.DESPRO AS DESPRO, P.CODPRO AS CODPRO, P.CODCCU AS CODCCU, "
-        "C.PCTDCT AS PCTDCT, IFNULL(R.PRZMAX, 0) AS PRZMAX, IFNULL(R.VLRPRM, 0) AS VLRPRM "
-        "FROM F511PRO P ") +
-           juncaoTabela +
-           QStringLiteral(
-               "JOIN F511FAM F ON F.CODFAM = P.CODFAM AND F.CODCCU = P.CODCCU AND F.CODEMP = P.CODEMP "
-               "JOIN (SELECT CODEMP, CODCOS, MAX(PCTDCT) AS PCTDCT FROM F512COS GROUP BY CODEMP, CODCOS) C "
-               "ON C.CODCOS = T.CODCOS AND C.CODEMP = T.CODEMP "
-               "LEFT JOIN (SELECT DISTINCT CODEMP, CODCCU, CODPRO, IFNULL(PRZMAX, 0) AS PRZMAX, "
-               "IFNULL(VLRPRM, 0) AS VLRPRM FROM F511PRM "
-               "WHERE DATE(DATINI) <= DATE('now', 'localtime') AND DATE(DATFIM) >= DATE('now', 'localtime')) R "
-               "ON R.CODEMP = T.CODEMP AND R.CODCCU = T.CODCCU AND R.CODPRO = T.CODPRO "
-               "WHERE P.CODEMP = ? AND ");
-    valores << codEmp;
-    sql += condicaoTabela(tabela, valores);
-    const bool filtroNoGrupo = usaAlias(filtro, QLatin1Char('I'));
-    if (!filtroNoGrupo) {
-        sql += QStringLiteral(" AND ") + filtro.texto();
-        valores += filtro.valores;
-    }
-    sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM F511IFA I WHERE I.CODEMP = F.CODEMP AND I.CODCCU = F.CODCCU "
-                          "AND I.CODFAM = F.CODFAM");
-    if (filtroNoGrupo) {
-        sql += QStringLiteral(" AND ") + filtro.texto();
-        valores += filtro.valores;
-    }
-    sql += QStringLiteral(") ORDER BY P.DESPRO, P.CODPRO, P.CODCCU, PRZMAX, VLRPRM");
-    if (paginado == QLatin1String("S")) {
-        sql += QStringLiteral(" LIMIT %1 OFFSET ?").arg(tamanhoPagina);
-        valores << inicio;
+    if (paginado != QLatin1String("S")) {
+        QString sql = colunasProduto + QStringLiteral("FROM (");
+        sql += sqlChaves(tabela, filtro, codEmp, valores);
+        sql += QStringLiteral(") K ") + juncoesProduto +
+               QStringLiteral("ORDER BY K.DESPRO, K.CODPRO, K.CODCCU, K.PRZMAX, K.VLRPRM");
+        valores += fatores;
+        auto linhas = consulta<Produto>(sql, valores);
+        if (linhas) {
+            const int total = contaRegistros(codEmp, tabela, filtro, linhas->first());
+            for (Produto& p : *linhas)
+                p.NUMREG = total;
+        }
+        setDataProvider(std::move(linhas));
+        return;
     }
 
-    sql += QStringLiteral(
-        ") K "
-        "JOIN F511PRO P ON P.rowid = K.RP "
-        "JOIN F511TAB T ON T.rowid = K.RT "
-        "JOIN F511FAM F ON F.CODFAM = P.CODFAM AND F.CODCCU = P.CODCCU AND F.CODEMP = P.CODEMP "
-        "CROSS JOIN (SELECT "
-        "1 - IFNULL(CASE WHEN ? = 'S' THEN (SELECT CAST(U.DESRET AS REAL) FROM F599USU U WHERE U.CODUSU = ? "
-        "ORDER BY U.rowid LIMIT 1) END, 0) / 100.0 AS RET, "
-        "1 - IFNULL((SELECT CAST(D.PORDES AS REAL) FROM F513DES D WHERE D.CODCON = ? AND D.CODOPE = ? "
-        "AND D.CODEMP = ?), 0) / 100.0 AS OPE, "
-        "CAST(? AS INTEGER) AS CLI) X "
-        "ORDER BY K.DESPRO, K.CODPRO, K.CODCCU, K.PRZMAX, K.VLRPRM");
-    valores << retira << codUsu << codCon << codOpe << codEmp << codCli;
-
-    auto linhas = consulta<Produto>(sql, valores);
-    if (linhas) {
-        const int total = contaRegistros(codEmp, tabela, filtro, linhas->first());
+    // A page is cut from the whole ordered list, which is remembered while nothing changes: the
+    // order by description cannot use a key, so only the first page of a list reads the catalogue.
+    const Lista& lista = listaPaginada(codEmp, tabela, filtro);
+    const qsizetype de = qMax(0, inicio);
+    const qsizetype ate = qMin<qsizetype>(qsizetype(lista.chaves.size()), de + tamanhoPagina);
+    if (de >= ate) {
+        setDataProvider(std::nullopt);
+        return;
+    }
+    QStringList tuplas;
+    QVariantList chaves;
+    for (qsizetype k = de; k < ate; ++k) {
+        const Chave& c = lista.chaves[std::size_t(k)];
+        tuplas << QStringLiteral("(?, ?, ?, ?, ?, ?)");
+        chaves << k << c.rp << c.rt << (std::isnan(c.pctdct) ? QVariant() : QVariant(c.pctdct)) << c.przmax << c.vlrprm;
+    }
+    const QString sql = QStringLiteral("WITH K(ORD, RP, RT, PCTDCT, PRZMAX, VLRPRM) AS (VALUES ") +
+                        tuplas.join(QStringLiteral(", ")) + QStringLiteral(") ") + colunasProduto +
+                        QStringLiteral("FROM K ") + juncoesProduto + QStringLiteral("ORDER BY K.ORD");
+    auto linhas = consulta<Produto>(sql, chaves + valores + fatores);
+    if (linhas)
         for (Produto& p : *linhas)
-            p.NUMREG = total;
-    }
+            p.NUMREG = lista.numreg;
     setDataProvider(std::move(linhas));
 }
 
@@ -129,7 +202,7 @@ int ProdutoController::contaRegistros(const QString& codEmp, std::optional<int> 
     if (usaAlias(filtro, QLatin1Char('F')) || usaAlias(filtro, QLatin1Char('I'))) {
         sql = QStringLiteral(
             "SELECT COUNT(DISTINCT P.rowid) FROM F511FAM F "
-            "JOIN F511IFA I ON I.CODEMP = F.CODEMP AND I.CODCCU = F.CODCCU AND I.CODFAM = F.CODFAM "
+            "CROSS JOIN F511IFA I ON I.CODEMP = F.CODEMP AND I.CODCCU = F.CODCCU AND I.CODFAM = F.CODFAM "
             "CROSS JOIN F511PRO P ") +
               juncaoTabela +
               QStringLiteral("WHERE F.CODEMP = ? AND F.CODCCU = ? AND F.CODFAM = ? AND P.CODEMP = ? AND ");

@@ -10,6 +10,7 @@
 #include "platform/Filtro.h"
 
 #include <optional>
+#include <vector>
 
 class ProdutoController : public BaseController {
     Q_OBJECT
@@ -47,8 +48,33 @@ signals:
     void dataProviderComissaoChanged();
 
 private:
+    // What a remembered list was read for, and the state of the database it was read in.
+    struct Assinatura {
+        QString codEmp;
+        std::optional<int> tabela;
+        QString filtro;
+        QVariantList valores;
+        QString estado;
+        bool operator==(const Assinatura&) const = default;
+    };
+    struct Chave {
+        qint64 rp;
+        qint64 rt;
+        double pctdct; // NaN: no band percent
+        double przmax;
+        double vlrprm;
+    };
+    struct Lista {
+        Assinatura assinatura;
+        std::vector<Chave> chaves;
+        int numreg;
+    };
+
+    Assinatura assinatura(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
+    const Lista& listaPaginada(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
     int contaRegistros(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro, const Produto& primeiro);
 
     std::optional<QList<Produto>> m_dataProvider;
     std::optional<QList<Comissao>> m_dataProviderComissao;
+    std::optional<Lista> m_lista;
 };
