@@ -348,6 +348,8 @@ private slots:
         QTest::newRow("busca CNPJ") << C::filtroBusca("11.222", "") << QStringList{"9900001"} << 1;
         QTest::newRow("contagem") << C::porCodigo(103) << QStringList{"103"} << 1;
         QTest::newRow("sem cidade: contado, nao listado") << C::porCodigo(104) << QStringList{} << 0;
+        QTest::newRow("coluna sem apelido que a cidade tambem tem")
+            << Filtro(QStringLiteral("CODCID = ?"), {3}) << QStringList{"105"} << 1;
     }
     void getAll_filtros() {
         QFETCH(Filtro, filtro);

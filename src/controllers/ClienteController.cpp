@@ -56,7 +56,8 @@ Filtro ClienteController::filtroBusca(const QString& cpfOuCodigo, const QString&
 
 void ClienteController::getAll(int offset, int codEmp, const Filtro& condicao) {
     // The count ignores the city join on purpose: a customer without a city row is counted but
-    // never listed. The texts stay null when a part is null, as the list rows expect.
+    // never listed. The texts stay null when a part is null, as the list rows expect. USING lets a
+    // condition name CODCID without an alias, like every other customer column.
     const QString cond = condicao.texto();
     QVariantList valores{codEmp};
     valores += condicao.valores;
@@ -70,7 +71,7 @@ void ClienteController::getAll(int offset, int codEmp, const Filtro& condicao) {
                        "CID.ESTCID AS LSTCLI2, "
                        "C.CPFCGC || '           ' || CID.NOMCID || ' - ' || CID.ESTCID AS LSTCLI3, "
                        "(SELECT COUNT(*) FROM F510CLI C WHERE C.CODEMP = ? AND %1) AS NUMREG "
-                       "FROM F510CLI C INNER JOIN F510CID CID ON CID.CODCID = C.CODCID "
+                       "FROM F510CLI C INNER JOIN F510CID CID USING (CODCID) "
                        "WHERE C.CODEMP = ? AND %1 "
                        "ORDER BY C.RAZCLI, C.CODCLI LIMIT %2 OFFSET ?")
             .arg(cond, QString::number(TamanhoPagina)),
