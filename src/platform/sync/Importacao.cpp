@@ -97,6 +97,7 @@ struct Importacao::Execucao {
     qsizetype externa = 0;
     qsizetype interna = 0;
     bool comecou = false;
+    sqlite3* conexao = nullptr; // looked up once: the driver hands it out wrapped in a QVariant
     QString invalido;
     std::unique_ptr<Confinamento> jaula;
 };
@@ -364,7 +365,8 @@ void Importacao::falha(Execucao& e, const QString& descricao) {
 }
 
 void Importacao::comeca(Execucao& e) {
-    e.jaula = std::make_unique<Confinamento>(m_conexao.handle(), tabelas(e.passo), true);
+    e.conexao = m_conexao.handle();
+    e.jaula = std::make_unique<Confinamento>(e.conexao, tabelas(e.passo), true);
     e.comecou = true;
     try {
         {
@@ -389,13 +391,13 @@ void Importacao::executaTexto(Execucao& e, const QString& texto) {
                          QStringLiteral(" - ") + texto);
         if (e.jaula->excedeu())
             falha(e, QStringLiteral("Comando interrompido por exceder o limite de processamento - ") + texto);
-        if (maisDeUmComando(m_conexao.handle(), texto))
+        if (maisDeUmComando(e.conexao, texto))
             falha(e, QStringLiteral("Mais de um comando no mesmo texto - ") + texto);
         falha(e, erro.mensagem() + QStringLiteral(" - ") + texto);
     }
     // An engine failure (disk full, out of memory) may end the whole transaction by itself;
     // running on would commit every later text one by one.
-    if (!m_conexao.transacaoAberta() || e.jaula->transacaoInterrompida())
+    if (!e.conexao || sqlite3_get_autocommit(e.conexao) || e.jaula->transacaoInterrompida())
         falha(e, QStringLiteral("A transação da importação foi encerrada durante o comando - ") + texto);
 }
 
