@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <time.h>
+#include <ctime>
 
 namespace {
 struct Tempo {
@@ -22,11 +22,7 @@ struct Tempo {
     double cpu = 0;    // ms of processor time, steadier on a busy machine
 };
 
-double cpuProprio() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+double cpuProprio() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
 
 double cpuFilhos() {
     rusage r{};
