@@ -1,6 +1,7 @@
 // Applying one import step of 100,000 INSERT texts with the engine, against the sqlite3 shell
 // running the same texts in one transaction on the same machine. Prints both times and the ratio.
-// Usage: bench_importacao [texts] [rounds] [motor]   ("motor": the engine alone, for a profiler)
+// Usage: bench_importacao [texts] [rounds] [motor|gera]
+//   motor: the engine alone, for a profiler; gera: only builds the texts (to subtract).
 #include "platform/sync/Importacao.h"
 #include "controllers/BaseController.h"
 #include "platform/Armazenamento.h"
@@ -12,9 +13,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <ctime>
 
 namespace {
 struct Tempo {
@@ -22,7 +23,9 @@ struct Tempo {
     double cpu = 0;    // ms of processor time, steadier on a busy machine
 };
 
-double cpuProprio() { return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC; }
+double cpuProprio() {
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
 
 double cpuFilhos() {
     rusage r{};
@@ -137,6 +140,8 @@ int main(int argc, char** argv) {
         f.write("COMMIT;\n");
     }
 
+    if (argc > 3 && qstrcmp(argv[3], "gera") == 0)
+        return t.isEmpty();
     if (argc > 3 && qstrcmp(argv[3], "motor") == 0) {
         for (int i = 0; i < rodadas; ++i)
             std::printf("motor: %.1f ms\n", motor(t).parede);
