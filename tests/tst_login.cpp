@@ -4,14 +4,46 @@
 #include "TrilhoVenda.h"
 #include "controllers/UsuarioController.h"
 #include "platform/Configuracao.h"
+#include "platform/Navigator.h"
+#include "platform/Popups.h"
+#include "views/AlterarSenha.h"
+#include "views/Login.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+// Stands in for the synchronisation pop-up, so the test sees when the login opens it.
+class SincronizacaoDeTeste : public Tela {
+public:
+    using Tela::Tela;
+};
+const QString kSincronizacao = QStringLiteral("AtualizaDadosPHP2");
+} // namespace
 
 class TstLogin : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<AmbienteTeste> amb;
+    std::unique_ptr<TrilhoVenda> tv;
+
+    // The application without a window, with MARIA's password "1234" (EXPSEN as given) and
+    // ADMIN's the configured initial one, showing the login screen.
+    Login* iniciaLogin(const QString& expsen = QStringLiteral("N")) {
+        tv = std::make_unique<TrilhoVenda>(false);
+        Navigator::registra<SincronizacaoDeTeste>(kSincronizacao);
+        amb->carregaFixture("usuarios_login.sql");
+        defineSenha(*tv->baseController(), QStringLiteral("MARIA"), QStringLiteral("1234"));
+        defineSenha(*tv->baseController(), QStringLiteral("ADMIN"), Configuracao::texto(Configuracao::SenhaAdmin));
+        tv->baseController()->executa(QStringLiteral("UPDATE F599USU SET EXPSEN = ? WHERE CODUSU = 15"), {expsen});
+        tv->inicia();
+        return tv->navegador().atual<Login>();
+    }
+    Popups& popups() { return tv->popups(); }
+    AlterarSenha* popupSenha() {
+        const Popups::Item* t = popups().topo();
+        return t ? qobject_cast<AlterarSenha*>(t->tela.data()) : nullptr;
+    }
 
     static void defineSenha(BaseController& b, const QString& nome, const QString& plana) {
         b.executa(QStringLiteral("UPDATE F599USU SET SENUSU = ? WHERE NOMUSU = ?"),
@@ -24,7 +56,10 @@ private slots:
         RelogioTeste::defineLocal("2024-03-07T10:00:00");
         amb = std::make_unique<AmbienteTeste>();
     }
-    void cleanup() { amb.reset(); }
+    void cleanup() {
+        tv.reset();
+        amb.reset();
+    }
 
     // ---- scrambler ----
 
@@ -91,6 +126,7 @@ private slots:
     void criptografar_configuracaoMalFormadaUsaOsPadroes() {
         QFETCH(QString, alfabeto1);
         Configuracao::define(Configuracao::Alfabeto1, alfabeto1);
+        QTest::ignoreMessage(QtWarningMsg, "alfabetos da senha mal formados na configuração; usando os padrões");
         QCOMPARE(UsuarioController::criptografar(QStringLiteral("ab")), QStringLiteral("b-"));
     }
 
@@ -171,6 +207,213 @@ private slots:
         QCOMPARE(uc.dataProvider()->size(), 2);
         QCOMPARE(uc.usuarioAtual()->SENUSU, nova);
         QCOMPARE(uc.usuarioAtual()->EXPSEN, QStringLiteral("N"));
+    }
+
+    // ---- login screen ----
+
+    void login_ativacaoMostraOPrimeiroNome() {
+        Login* l = iniciaLogin();
+        QVERIFY(l);
+        QCOMPARE(l->nomUsu(), QStringLiteral("MARIA"));
+        QCOMPARE(l->usuarioVo().CODUSU, 15);
+        QVERIFY(l->senUsu().isEmpty());
+        QCOMPARE(tv->usuarioController()->dataProvider()->size(), 2);
+    }
+
+    void login_criacaoLimpaEdicoesNaoSalvas() {
+        tv = std::make_unique<TrilhoVenda>(false);
+        amb->carregaFixture("usuarios_login.sql");
+        amb->executaScript("INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, PDFNOV) VALUES (0, 1, 1, 'S');"
+                           "INSERT INTO F510CLI (CODNOV, CODCLI, RAZCLI) VALUES (0, 5, 'Bar');");
+        tv->inicia();
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF").toInt(), 0);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI").toInt(), 1); // no rebuild: right version
+    }
+
+    void login_semUsuarioReal_abreSincronizacaoSemOlharOsCampos() {
+        tv = std::make_unique<TrilhoVenda>(false);
+        Navigator::registra<SincronizacaoDeTeste>(kSincronizacao);
+        tv->inicia();
+        Login* l = tv->navegador().atual<Login>();
+        QVERIFY(l->nomUsu().isEmpty());
+        l->btOk_clickHandler();
+        QCOMPARE(popups().quantidade(), 1);
+        QCOMPARE(popups().topo()->pagina, Navigator::paginaDe(kSincronizacao));
+        QVERIFY(popups().historico().isEmpty());
+        QCOMPARE(tv->navegador().nome(), QStringLiteral("Login"));
+    }
+
+    void login_somenteAdmin_mostraAdminEAbreSincronizacao() {
+        tv = std::make_unique<TrilhoVenda>(false);
+        Navigator::registra<SincronizacaoDeTeste>(kSincronizacao);
+        tv->inicia();
+        // ADMIN written by a synchronisation that brought no real user; the screen shows again.
+        amb->carregaFixture("usuarios_somente_admin.sql");
+        Login* l = tv->navegador().atual<Login>();
+        l->mostra();
+        QCOMPARE(l->nomUsu(), QStringLiteral("ADMIN"));
+        l->setSenUsu(QStringLiteral("qualquer"));
+        l->btOk_clickHandler();
+        QCOMPARE(popups().quantidade(), 1);
+        QCOMPARE(popups().topo()->pagina, Navigator::paginaDe(kSincronizacao));
+        QVERIFY(popups().historico().isEmpty());
+    }
+
+    void login_verificacoes_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("nome vazio, senha vazia") << "" << "" << "Informe o usuário" << "nomUsu";
+        QTest::newRow("nome vazio, com senha") << "" << "1234" << "Informe o usuário" << "nomUsu";
+        QTest::newRow("senha vazia") << "MARIA" << "" << "Informe a senha" << "senUsu";
+        QTest::newRow("nome em minusculas") << "maria" << "1234" << "Usuário ou Senha inválido" << "";
+        QTest::newRow("nome com branco no fim") << "MARIA " << "1234" << "Usuário ou Senha inválido" << "";
+        QTest::newRow("senha errada") << "MARIA" << "4321" << "Usuário ou Senha inválido" << "";
+        QTest::newRow("senha de outro usuario") << "ADMIN" << "1234" << "Usuário ou Senha inválido" << "";
+        QTest::newRow("nome com apostrofo") << "MARIA' OR '1'='1" << "1234" << "Usuário ou Senha inválido" << "";
+    }
+    void login_verificacoes() {
+        QFETCH(QString, nome);
+        QFETCH(QString, senha);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        Login* l = iniciaLogin();
+        l->setNomUsu(nome);
+        l->setSenUsu(senha);
+        QSignalSpy focoPedido(l, &Login::focoChanged);
+        l->btOk_clickHandler();
+        QCOMPARE(popups().historico(), QStringList{mensagem});
+        QCOMPARE(popups().topo()->titulo, QStringLiteral("Erro"));
+        QCOMPARE(popups().topo()->mensagem, "\n" + mensagem); // wrapped by the alert
+        QCOMPARE(l->foco(), foco);
+        QCOMPARE(focoPedido.count(), foco.isEmpty() ? 0 : 1);
+        QCOMPARE(tv->navegador().nome(), QStringLiteral("Login"));
+        if (mensagem == QLatin1String("Usuário ou Senha inválido"))
+            QVERIFY(!tv->usuarioController()->dataProvider().has_value());
+    }
+
+    void login_senhaCertaAbreOMenu_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<int>("codusu");
+        QTest::newRow("vendedora") << "MARIA" << "1234" << 15;
+        QTest::newRow("ADMIN com a senha inicial configurada") << "ADMIN" << Configuracao::texto(Configuracao::SenhaAdmin)
+                                                               << 99999;
+    }
+    void login_senhaCertaAbreOMenu() {
+        QFETCH(QString, nome);
+        QFETCH(QString, senha);
+        QFETCH(int, codusu);
+        Login* l = iniciaLogin();
+        l->setNomUsu(nome);
+        l->setSenUsu(senha);
+        l->btOk_clickHandler();
+        QVERIFY2(popups().historico().isEmpty(), qPrintable(popups().historico().join('|')));
+        QCOMPARE(tv->navegador().nome(), QStringLiteral("MenuPrincipal"));
+        // Only the logged-in user's rows stay in the shared list.
+        QCOMPARE(tv->usuarioController()->dataProvider()->size(), 1);
+        QCOMPARE(tv->usuarioController()->usuarioAtual()->CODUSU, codusu);
+    }
+
+    void login_caracterForaDosAlfabetos() {
+        Login* l = iniciaLogin();
+        defineSenha(*tv->baseController(), QStringLiteral("MARIA"), QString::fromUtf8("12€4"));
+        l->setNomUsu(QStringLiteral("MARIA"));
+        l->setSenUsu(QStringLiteral("12\t4")); // another unit outside the alphabets
+        l->btOk_clickHandler();
+        QCOMPARE(tv->navegador().nome(), QStringLiteral("MenuPrincipal"));
+    }
+
+    void login_cancelaLimpaOsCampos() {
+        Login* l = iniciaLogin();
+        l->setSenUsu(QStringLiteral("1234"));
+        l->btCancela_clickHandler();
+        QVERIFY(l->nomUsu().isEmpty());
+        QVERIFY(l->senUsu().isEmpty());
+        QCOMPARE(l->foco(), QStringLiteral("nomUsu"));
+        QVERIFY(popups().historico().isEmpty());
+    }
+
+    void login_senhaExpirada_trocaELoga() {
+        Login* l = iniciaLogin(QStringLiteral("S"));
+        l->setSenUsu(QStringLiteral("1234"));
+        l->btOk_clickHandler();
+        QCOMPARE(tv->navegador().nome(), QStringLiteral("Login"));
+        QVERIFY(popupSenha());
+
+        // The close box changes nothing: the password stays expired and OK opens the pop-up again.
+        popups().fechaTopo();
+        QCOMPARE(popups().quantidade(), 0);
+        QCOMPARE(amb->valor("SELECT EXPSEN FROM F599USU WHERE CODUSU = 15").toString(), QStringLiteral("S"));
+        l->btOk_clickHandler();
+        AlterarSenha* p = popupSenha();
+        QVERIFY(p);
+
+        p->setSenUsu(QStringLiteral("n0va"));
+        p->setConfSen(QStringLiteral("n0va"));
+        p->btOk_clickHandler();
+        QCOMPARE(popups().quantidade(), 0);
+        QCOMPARE(l->senUsu(), QStringLiteral("n0va")); // the new password, in plain form
+        QCOMPARE(l->nomUsu(), QStringLiteral("MARIA"));
+        QCOMPARE(tv->navegador().nome(), QStringLiteral("Login"));
+        l->btOk_clickHandler();
+        QCOMPARE(tv->navegador().nome(), QStringLiteral("MenuPrincipal"));
+        QCOMPARE(amb->linhas("SELECT SENUSU, EXPSEN FROM F599USU WHERE CODUSU = 15"),
+                 QStringList{UsuarioController::criptografar("n0va") + "|N"});
+    }
+
+    // ---- password change ----
+
+    void alterarSenha_mensagens_data() {
+        QTest::addColumn<QString>("nova");
+        QTest::addColumn<QString>("confirmacao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("nova vazia") << "" << "x" << "Informe a nova senha!";
+        QTest::newRow("nova vazia e confirmacao vazia") << "" << "" << "Informe a nova senha!";
+        QTest::newRow("confirmacao vazia") << "abc" << "" << "Informe a confirmação da senha!";
+        QTest::newRow("diferentes") << "abc" << "abd" << "Confirmação de senha inválida!";
+        QTest::newRow("igual a expirada") << "1234" << "1234" << "A nova senha deve ser diferente da senha expirada!";
+    }
+    void alterarSenha_mensagens() {
+        QFETCH(QString, nova);
+        QFETCH(QString, confirmacao);
+        QFETCH(QString, mensagem);
+        Login* l = iniciaLogin(QStringLiteral("S"));
+        l->setSenUsu(QStringLiteral("1234"));
+        l->btOk_clickHandler();
+        AlterarSenha* p = popupSenha();
+        QVERIFY(p);
+        p->setSenUsu(nova);
+        p->setConfSen(confirmacao);
+        p->btOk_clickHandler();
+        QCOMPARE(p->msgErro(), mensagem);
+        QCOMPARE(popups().quantidade(), 1); // still open, and no alert
+        QVERIFY(popups().historico().isEmpty());
+        QCOMPARE(amb->linhas("SELECT SENUSU, EXPSEN FROM F599USU WHERE CODUSU = 15"),
+                 QStringList{UsuarioController::criptografar("1234") + "|S"});
+        // The next try starts with an empty label.
+        p->setSenUsu(QStringLiteral("nova"));
+        p->setConfSen(QStringLiteral("nova"));
+        QSignalSpy rotulo(p, &AlterarSenha::msgErroChanged);
+        p->btOk_clickHandler();
+        QVERIFY(rotulo.count() >= 1);
+        QCOMPARE(popups().quantidade(), 0);
+    }
+
+    void alterarSenha_semSenhaGuardada_contaComoVazia() {
+        Login* l = iniciaLogin(QStringLiteral("S"));
+        l->setSenUsu(QStringLiteral("1234"));
+        l->btOk_clickHandler();
+        amb->executaScript("UPDATE F599USU SET SENUSU = NULL");
+        tv->usuarioController()->getUsuario(UsuarioController::porNome(QStringLiteral("MARIA")));
+        bool chamada = false;
+        AlterarSenha* p = AlterarSenha::show(popups(), [&] { chamada = true; });
+        p->setSenUsu(QStringLiteral("abc"));
+        p->setConfSen(QStringLiteral("abc"));
+        p->btOk_clickHandler();
+        QVERIFY(chamada);
+        QCOMPARE(tv->usuarioController()->usuarioAtual()->SENUSU, UsuarioController::criptografar("abc"));
     }
 };
 
