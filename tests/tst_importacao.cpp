@@ -3,6 +3,7 @@
 #include "RelogioTeste.h"
 #include "controllers/BaseController.h"
 #include "controllers/Esquema.h"
+#include "controllers/UsuarioController.h"
 #include "platform/sync/Importacao.h"
 
 #include <QDir>
@@ -140,9 +141,12 @@ private slots:
                  QStringLiteral("BAR D'ÁGUA LTDA"));
         QCOMPARE(amb->valor("SELECT NOMCID FROM F510CID WHERE CODCID = 1").toString(),
                  QStringLiteral("SÃO PAULO"));
-        QCOMPARE(amb->linhas("SELECT NOMUSU, SENUSU, DATATL, HORATL, SITUSU, VERTBL FROM F599USU"),
-                 QStringList{"JOANA|" + EmpresaExemplo::senhaEmbaralhadaSubstituta() +
-                             "|2024-03-07|10:00|A|1.0.2.1"});
+        QCOMPARE(
+            amb->linhas("SELECT NOMUSU, SENUSU, DATATL, HORATL, SITUSU, VERTBL FROM F599USU"),
+            QStringList{"JOANA|" + UsuarioController::criptografar("1234") + "|2024-03-07|10:00|A|1.0.2.1"});
+        // The login compares the scrambled typed password with the stored one.
+        QCOMPARE(UsuarioController::criptografar(amb->valor("SELECT SENUSU FROM F599USU").toString()),
+                 EmpresaExemplo::senha());
         QCOMPARE(amb->linhas("SELECT DISTINCT MESMET FROM F500RSV ORDER BY MESMET"),
                  (QStringList{"02/2024", "03/2024"}));
     }

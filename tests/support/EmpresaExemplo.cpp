@@ -1,5 +1,7 @@
 #include "EmpresaExemplo.h"
 
+#include "controllers/UsuarioController.h"
+
 namespace {
 // A text as an SQL literal of the local dialect.
 QString q(const QString& t) {
@@ -23,7 +25,7 @@ const char* const kSituacoes[] = {"E", "F", "C"};
 
 EmpresaExemplo::EmpresaExemplo(bool grande, const QString& senhaEmbaralhada)
     : m_grande(grande)
-    , m_senha(senhaEmbaralhada.isEmpty() ? senhaEmbaralhadaSubstituta() : senhaEmbaralhada) {}
+    , m_senha(senhaEmbaralhada.isEmpty() ? UsuarioController::criptografar(senha()) : senhaEmbaralhada) {}
 
 QString EmpresaExemplo::comandoUsuario() const {
     return QStringLiteral(

@@ -11,9 +11,8 @@
 
 class EmpresaExemplo {
 public:
-    // The scrambled form of senha() is the scrambler's output, which depends on the configured
-    // alphabets; pass it in. Without it the user row carries a fixed stand-in text, good for
-    // everything but a login on the device with senha().
+    // The user row carries senha() scrambled with the configured alphabets, unless another
+    // scrambled text is given (a server that stores a different password).
     explicit EmpresaExemplo(bool grande = false, const QString& senhaEmbaralhada = QString());
 
     static constexpr int kEmpresa = 1;
@@ -22,7 +21,6 @@ public:
     static constexpr int kCentroCusto = 10;
     static QString nomeUsuario() { return QStringLiteral("JOANA"); }
     static QString senha() { return QStringLiteral("1234"); }
-    static QString senhaEmbaralhadaSubstituta() { return QStringLiteral("q7w8e9r0"); }
     static QString servico() { return QStringLiteral("vendas"); }
 
     bool grande() const { return m_grande; }
