@@ -100,6 +100,12 @@ private slots:
             << "INSERT INTO F511EST VALUES (5, 100, 1, 10, '2024-03-01', 6)"
             << QStringList{"1;10;100;0;18.0;162.0", "1;10;100;0;18.0;162.0"};
         QTest::newRow("outro cliente nao conta") << "UPDATE F511EST SET CODCLI = 6" << QStringList();
+        // The purchases, their orders and their transaction all in company 2: the item still goes to 1.
+        QTest::newRow("compras de outra empresa: item na empresa 1")
+            << "INSERT INTO F513TRA VALUES (3, 2, 'Venda', 'N', 'N', 'S');"
+               "UPDATE F530PDF SET CODEMP = 2, CODTRA = 3 WHERE CODPDF IN (1, 2);"
+               "UPDATE F530IPF SET CODEMP = 2 WHERE CODPDF IN (1, 2)"
+            << base;
     }
     void sugestao() {
         QFETCH(QString, ajuste);
