@@ -5,3 +5,8 @@ target_link_libraries(gera_icones PRIVATE Qt6::Gui)
 # capturas: screenshots of the login, password-change and main-menu screens (scripts/screenshots).
 add_executable(capturas EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/Capturas.cpp)
 target_link_libraries(capturas PRIVATE test_support)
+
+# servidor_empresa: the company server with the sample company, for a synchronisation tried by hand
+#   build/servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql]
+add_executable(servidor_empresa ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/programas/servidor_empresa.cpp)
+target_link_libraries(servidor_empresa PRIVATE test_support)

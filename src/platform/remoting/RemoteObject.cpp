@@ -1,0 +1,194 @@
+#include "platform/remoting/RemoteObject.h"
+
+#include "platform/remoting/Amf.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+Q_LOGGING_CATEGORY(lcRemoting, "trilho.remoting", QtInfoMsg)
+
+OperacaoRemota::OperacaoRemota(const QString& nome, RemoteObject* dono)
+    : QObject(dono)
+    , m_nome(nome)
+    , m_dono(dono) {}
+
+quint64 OperacaoRemota::envia(const QVariantList& argumentos) { return m_dono->chama(m_nome, argumentos); }
+
+RemoteObject::RemoteObject(QObject* parent)
+    : QObject(parent)
+    , m_rede(new QNetworkAccessManager(this)) {
+    // The company server is reached directly, also on a local network.
+    m_rede->setProxy(QNetworkProxy::NoProxy);
+    m_rede->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+RemoteObject::~RemoteObject() { abandonaTodas(); }
+
+OperacaoRemota* RemoteObject::operacao(const QString& nome) {
+    OperacaoRemota*& op = m_operacoes[nome];
+    if (!op)
+        op = new OperacaoRemota(nome, this);
+    return op;
+}
+
+quint64 RemoteObject::chama(const QString& operacao, const QVariantList& argumentos) {
+    const quint64 id = m_proximoId++;
+    EmCurso c;
+    c.operacao = operacao;
+    c.numero = m_proximaResposta++;
+
+    Amf::Chamada pedido;
+    pedido.destino = m_destination;
+    pedido.origem = m_source;
+    pedido.operacao = operacao;
+    pedido.argumentos = argumentos;
+    pedido.idMensagem = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    pedido.numeroResposta = c.numero;
+
+    QNetworkRequest req{QUrl(m_endpoint)};
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    c.resposta = m_rede->post(req, Amf::codificaChamada(pedido));
+    c.relogio = new QTimer(this);
+    c.relogio->setSingleShot(true);
+    connect(c.relogio, &QTimer::timeout, this, [this, id] { esgotou(id); });
+    connect(c.resposta, &QNetworkReply::finished, this, [this, id] { terminou(id); });
+    connect(c.resposta, &QNetworkReply::downloadProgress, this, [this, id](qint64 recebidos, qint64) {
+        auto it = m_chamadas.find(id);
+        if (it != m_chamadas.end() && recebidos > TamanhoMaximoResposta && !it->grandeDemais) {
+            it->grandeDemais = true;
+            it->resposta->abort(); // finished follows, with the flag set
+        }
+    });
+    c.relogio->start(m_tempoLimite);
+    m_chamadas.insert(id, c);
+    qCDebug(lcRemoting) << "chamada" << id << operacao << "em" << m_endpoint;
+    return id;
+}
+
+RemoteObject::EmCurso RemoteObject::retira(quint64 id) {
+    EmCurso c = m_chamadas.take(id);
+    if (c.relogio) {
+        c.relogio->stop();
+        c.relogio->deleteLater();
+    }
+    if (c.resposta) {
+        c.resposta->disconnect(this);
+        c.resposta->deleteLater();
+    }
+    return c;
+}
+
+void RemoteObject::abandona(quint64 id) {
+    if (!m_chamadas.contains(id))
+        return;
+    EmCurso c = retira(id);
+    if (c.resposta)
+        c.resposta->abort();
+}
+
+void RemoteObject::abandonaTodas() {
+    const auto ids = m_chamadas.keys();
+    for (quint64 id : ids)
+        abandona(id);
+}
+
+void RemoteObject::esgotou(quint64 id) {
+    if (!m_chamadas.contains(id))
+        return;
+    EmCurso c = retira(id);
+    c.resposta->abort();
+    FalhaRemota f{QString::fromLatin1(FalhaRemota::TempoEsgotado),
+                  QStringLiteral("O servidor %1 não respondeu em %2 segundos.")
+                      .arg(m_endpoint)
+                      .arg(m_tempoLimite / 1000.0, 0, 'g', 3),
+                  {}};
+    entrega(c.operacao, id, nullptr, &f);
+}
+
+namespace {
+FalhaRemota falhaDeTransporte(QNetworkReply* r, const QString& endpoint) {
+    const QString codigo = [&] {
+        switch (r->error()) {
+        case QNetworkReply::ConnectionRefusedError: return FalhaRemota::ConexaoRecusada;
+        case QNetworkReply::RemoteHostClosedError: return FalhaRemota::ConexaoEncerrada;
+        case QNetworkReply::HostNotFoundError: return FalhaRemota::HostDesconhecido;
+        default: return FalhaRemota::FalhaRede;
+        }
+    }();
+    const QString texto = [&] {
+        switch (r->error()) {
+        case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Conexão recusada por %1.");
+        case QNetworkReply::RemoteHostClosedError:
+            return QStringLiteral("O servidor %1 encerrou a conexão sem responder.");
+        case QNetworkReply::HostNotFoundError: return QStringLiteral("Servidor não encontrado: %1.");
+        default: return QStringLiteral("Falha de comunicação com %1.");
+        }
+    }();
+    return {codigo, texto.arg(endpoint) + QLatin1Char(' ') + r->errorString(), {}};
+}
+} // namespace
+
+void RemoteObject::terminou(quint64 id) {
+    if (!m_chamadas.contains(id))
+        return;
+    EmCurso c = retira(id);
+    QNetworkReply* r = c.resposta;
+    const QVariant status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (c.grandeDemais) {
+        FalhaRemota f{QString::fromLatin1(FalhaRemota::RespostaGrande),
+                      QStringLiteral("A resposta de %1 passa de %2 MB.").arg(m_endpoint).arg(TamanhoMaximoResposta >> 20),
+                      {}};
+        entrega(c.operacao, id, nullptr, &f);
+        return;
+    }
+    if (status.isValid() && status.toInt() != 200) {
+        FalhaRemota f{QString::fromLatin1(FalhaRemota::StatusHttp),
+                      QStringLiteral("O servidor %1 respondeu HTTP %2 %3.")
+                          .arg(m_endpoint)
+                          .arg(status.toInt())
+                          .arg(r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                          .trimmed(),
+                      {}};
+        entrega(c.operacao, id, nullptr, &f);
+        return;
+    }
+    if (r->error() != QNetworkReply::NoError) {
+        const FalhaRemota f = falhaDeTransporte(r, m_endpoint);
+        entrega(c.operacao, id, nullptr, &f);
+        return;
+    }
+    const QByteArray corpo = r->readAll();
+    const Amf::Resposta resposta = Amf::interpretaResposta(corpo, c.numero);
+    if (resposta.sucesso)
+        entrega(c.operacao, id, &resposta.resultado, nullptr);
+    else
+        entrega(c.operacao, id, nullptr, &resposta.falha);
+}
+
+void RemoteObject::entrega(const QString& operacao, quint64 id, const QVariant* valor, const FalhaRemota* erro) {
+    if (erro)
+        qCDebug(lcRemoting) << "falha" << id << operacao << erro->codigo;
+    // A listener may destroy this object or start another call.
+    QPointer<RemoteObject> vivo(this);
+    OperacaoRemota* op = m_operacoes.value(operacao);
+    if (op) {
+        if (valor)
+            emit op->resultado(*valor);
+        else
+            emit op->falha(*erro);
+    }
+    if (!vivo)
+        return;
+    if (valor)
+        emit resultado(id, operacao, *valor);
+    else
+        emit falha(id, operacao, *erro);
+}

@@ -1,0 +1,353 @@
+// The remoting client against the test company server on loopback port 911: the ten operations
+// with their arguments and result shapes, every kind of transport trouble as a fault with a
+// code and a detail, abandoned calls, and the fallback hosts 127.0.0.2 to 127.0.0.5.
+#include "ServidorEmpresa.h"
+#include "platform/remoting/ServicoSincronizacao.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <functional>
+
+using Op = ServicoSincronizacao::Operacao;
+Q_DECLARE_METATYPE(ServicoSincronizacao::Operacao)
+Q_DECLARE_METATYPE(ServidorEmpresa::Roteiro)
+using Chamador = std::function<void(ServicoSincronizacao&)>;
+Q_DECLARE_METATYPE(Chamador)
+
+namespace {
+const QString Servico = QStringLiteral("VendasSul");
+
+QVariantList listas(std::initializer_list<QStringList> l) {
+    QVariantList v;
+    for (const QStringList& i : l)
+        v.append(i);
+    return v;
+}
+} // namespace
+
+class TstRedeRemoting : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ServidorEmpresa> servidor;
+
+    struct Fim {
+        bool resultado = false;
+        QVariant valor;
+        FalhaRemota falha;
+        Op op{};
+        bool naThreadDaInterface = false;
+    };
+    // Waits for the one signal that ends the call.
+    static Fim espera(ServicoSincronizacao& s, int ms = 10000) {
+        Fim fim;
+        int sinais = 0;
+        auto c1 = QObject::connect(&s, &ServicoSincronizacao::resultado, [&](Op op, const QVariant& v) {
+            ++sinais;
+            fim = {true, v, {}, op, QThread::currentThread() == qApp->thread()};
+        });
+        auto c2 = QObject::connect(&s, &ServicoSincronizacao::falha, [&](Op op, const FalhaRemota& f) {
+            ++sinais;
+            fim = {false, {}, f, op, QThread::currentThread() == qApp->thread()};
+        });
+        const bool chegou = QTest::qWaitFor([&] { return sinais > 0; }, ms);
+        QObject::disconnect(c1);
+        QObject::disconnect(c2);
+        if (!chegou)
+            fim.falha.codigo = QStringLiteral("(nenhum sinal)");
+        return fim;
+    }
+
+private slots:
+    void init() {
+        servidor = std::make_unique<ServidorEmpresa>();
+        QVERIFY2(servidor->escuta(QHostAddress(QStringLiteral("127.0.0.1"))), qPrintable(servidor->erro()));
+    }
+    void cleanup() { servidor.reset(); }
+
+    void endpointDoHost() {
+        QCOMPARE(ServicoSincronizacao::endpoint("10.0.0.7"),
+                 QStringLiteral("http://10.0.0.7:911/brumaltenda/AMF/amfphp/gateway.php"));
+        ServicoSincronizacao s("srv.exemplo", Servico);
+        QCOMPARE(s.remoto()->destination(), QStringLiteral("amfphp"));
+        QCOMPARE(s.remoto()->source(), Servico);
+        QCOMPARE(s.remoto()->tempoLimite(), 30000);
+    }
+
+    void operacoes_data() {
+        QTest::addColumn<Chamador>("chamada");
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QVariantList>("argumentos");
+        QTest::addColumn<QVariant>("resposta");
+
+        const QVariant passo = listas({{"INSERT INTO T VALUES (1)", "INSERT INTO T VALUES (2)"},
+                                       {QStringLiteral("INSERT INTO T VALUES ('SÃO PAULO')")}});
+        QTest::newRow("atualizaUsuario")
+            << Chamador([](ServicoSincronizacao& s) { s.atualizaUsuario("JOAO", "x9!", "", "N", ""); })
+            << Op::AtualizaUsuario << QVariantList{"JOAO", "x9!", "", "N", ""}
+            << QVariant(QVariantList{"INSERT INTO F599USU (CODUSU, NOMUSU) VALUES (15, 'JOAO')"});
+        QTest::newRow("comandoExporta")
+            << Chamador([](ServicoSincronizacao& s) { s.comandoExporta({"INSERT INTO A VALUES (1)", "UPDATE B"}); })
+            << Op::ComandoExporta << QVariantList{QVariantList{"INSERT INTO A VALUES (1)", "UPDATE B"}}
+            << QVariant("OK");
+        QTest::newRow("atualizaCidade") << Chamador([](ServicoSincronizacao& s) { s.atualizaCidade(); })
+                                        << Op::AtualizaCidade << QVariantList{} << passo;
+        QTest::newRow("atualizaTabelaVenda")
+            << Chamador([](ServicoSincronizacao& s) { s.atualizaTabelaVenda("1", "150"); })
+            << Op::AtualizaTabelaVenda << QVariantList{"1", "150"} << passo;
+        QTest::newRow("atualizaOperacaoCliente")
+            << Chamador([](ServicoSincronizacao& s) { s.atualizaOperacaoCliente("1", "150"); })
+            << Op::AtualizaOperacaoCliente << QVariantList{"1", "150"} << passo;
+        QTest::newRow("atualizaPedido") << Chamador([](ServicoSincronizacao& s) { s.atualizaPedido("2", "7"); })
+                                        << Op::AtualizaPedido << QVariantList{"2", "7"} << passo;
+        QTest::newRow("atualizaProduto") << Chamador([](ServicoSincronizacao& s) { s.atualizaProduto("1", "150"); })
+                                         << Op::AtualizaProduto << QVariantList{"1", "150"} << passo;
+        QTest::newRow("atualizaCliente") << Chamador([](ServicoSincronizacao& s) { s.atualizaCliente("1", "150"); })
+                                         << Op::AtualizaCliente << QVariantList{"1", "150"}
+                                         << QVariant(QVariantList{});
+        QTest::newRow("atualizaDados")
+            << Chamador([](ServicoSincronizacao& s) { s.atualizaDados("1", "150", "15"); }) << Op::AtualizaDados
+            << QVariantList{"1", "150", "15"} << passo;
+        QTest::newRow("atualizaRelatorio")
+            << Chamador([](ServicoSincronizacao& s) { s.atualizaRelatorio("1", "150"); }) << Op::AtualizaRelatorio
+            << QVariantList{"1", "150"} << passo;
+    }
+    void operacoes() {
+        QFETCH(Chamador, chamada);
+        QFETCH(Op, op);
+        QFETCH(QVariantList, argumentos);
+        QFETCH(QVariant, resposta);
+        const QString nome = ServicoSincronizacao::nome(op);
+        servidor->programa(nome, ServidorEmpresa::resultado(resposta));
+
+        ServicoSincronizacao s("127.0.0.1", Servico);
+        chamada(s);
+        const Fim fim = espera(s);
+        QVERIFY2(fim.resultado, qPrintable(fim.falha.codigo + " " + fim.falha.detalhe));
+        QCOMPARE(fim.op, op);
+        QVERIFY(fim.naThreadDaInterface);
+
+        QCOMPARE(servidor->chamadas().size(), 1);
+        const ServidorEmpresa::Chamada& c = servidor->chamadas().first();
+        QCOMPARE(c.operacao, nome);
+        QCOMPARE(c.origem, Servico);
+        QCOMPARE(c.destino, QStringLiteral("amfphp"));
+        QCOMPARE(c.argumentos, argumentos);
+
+        // The shape each result is read in.
+        switch (op) {
+        case Op::AtualizaUsuario: {
+            const auto l = ServicoSincronizacao::comoLista(fim.valor);
+            QVERIFY(l);
+            QCOMPARE(l->value(0).toString(), QStringLiteral("INSERT INTO F599USU (CODUSU, NOMUSU) VALUES (15, 'JOAO')"));
+            break;
+        }
+        case Op::ComandoExporta: QCOMPARE(ServicoSincronizacao::comoTexto(fim.valor), QStringLiteral("OK")); break;
+        default: {
+            QString erro;
+            const auto l = ServicoSincronizacao::comoListas(fim.valor, &erro);
+            QVERIFY2(l, qPrintable(erro));
+            QList<QStringList> esperado;
+            for (const QVariant& v : resposta.toList())
+                esperado.append(v.toStringList());
+            QCOMPARE(*l, esperado);
+        }
+        }
+    }
+
+    void operacaoNomeada_sinaisProprios() {
+        servidor->programa("atualizaCidade", ServidorEmpresa::resultado(listas({{"A"}})));
+        servidor->programa("atualizaProduto", ServidorEmpresa::falha("sem produtos"));
+        RemoteObject ro;
+        ro.setDestination("amfphp");
+        ro.setSource(Servico);
+        ro.setEndpoint(ServicoSincronizacao::endpoint("127.0.0.1"));
+        QSignalSpy cidadeOk(ro.operacao("atualizaCidade"), &OperacaoRemota::resultado);
+        QSignalSpy cidadeFalha(ro.operacao("atualizaCidade"), &OperacaoRemota::falha);
+        QSignalSpy produtoOk(ro.operacao("atualizaProduto"), &OperacaoRemota::resultado);
+        QSignalSpy produtoFalha(ro.operacao("atualizaProduto"), &OperacaoRemota::falha);
+        ro.operacao("atualizaCidade")->envia();
+        ro.operacao("atualizaProduto")->envia({"1", "150"});
+        QTRY_COMPARE_WITH_TIMEOUT(cidadeOk.size() + produtoFalha.size(), 2, 10000);
+        QCOMPARE(cidadeFalha.size(), 0);
+        QCOMPARE(produtoOk.size(), 0);
+        QCOMPARE(ServicoSincronizacao::comoListas(cidadeOk.first().first()), (QList<QStringList>{{"A"}}));
+        QCOMPARE(produtoFalha.first().first().value<FalhaRemota>().detalhe, QStringLiteral("sem produtos"));
+        QCOMPARE(ro.emCurso(), 0);
+    }
+
+    void falhas_data() {
+        QTest::addColumn<ServidorEmpresa::Roteiro>("roteiro");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("detalhe");
+        QTest::newRow("falha do servico, codigo numerico")
+            << ServidorEmpresa::falha("falha no servidor") << "0" << "falha no servidor";
+        QTest::newRow("falha do servico com detalhe")
+            << ServidorEmpresa::falha("falhou", "Server.Processing", "linha 12") << "Server.Processing" << "linha 12";
+        QTest::newRow("HTTP 500") << ServidorEmpresa::http500() << FalhaRemota::StatusHttp << "HTTP 500";
+        QTest::newRow("tempo esgotado") << ServidorEmpresa::atraso(1500, listas({})) << FalhaRemota::TempoEsgotado
+                                        << "não respondeu em 0.3 segundos";
+        QTest::newRow("conexao fechada") << ServidorEmpresa::fechaConexao() << FalhaRemota::ConexaoEncerrada
+                                         << "encerrou a conexão";
+        QTest::newRow("lixo no lugar de AMF") << ServidorEmpresa::lixo() << FalhaRemota::RespostaInvalida
+                                              << "Resposta AMF inválida no byte";
+        QTest::newRow("corpo vazio") << ServidorEmpresa::lixo(QByteArray()) << FalhaRemota::RespostaInvalida
+                                     << "Resposta vazia";
+        QTest::newRow("AMF truncado")
+            << ServidorEmpresa::lixo(QByteArray::fromHex("000000000001000b2f312f6f6e526573756c7400000000")) << FalhaRemota::RespostaInvalida
+            << "excede";
+    }
+    void falhas() {
+        QFETCH(ServidorEmpresa::Roteiro, roteiro);
+        QFETCH(QString, codigo);
+        QFETCH(QString, detalhe);
+        servidor->programa("atualizaPedido", roteiro);
+        ServicoSincronizacao s("127.0.0.1", Servico);
+        s.setTempoLimite(300);
+        QSignalSpy resultados(&s, &ServicoSincronizacao::resultado);
+        QSignalSpy falhas(&s, &ServicoSincronizacao::falha);
+        s.atualizaPedido("1", "150");
+        const Fim fim = espera(s);
+        QVERIFY(!fim.resultado);
+        QCOMPARE(fim.op, Op::AtualizaPedido);
+        QCOMPARE(fim.falha.codigo, codigo);
+        QVERIFY2(fim.falha.detalhe.contains(detalhe), qPrintable(fim.falha.detalhe));
+        QVERIFY(fim.naThreadDaInterface);
+        // Qt's HTTP stack sends a request once more when the connection closes before any reply.
+        if (roteiro.tipo == ServidorEmpresa::Tipo::FechaConexao)
+            QVERIFY(servidor->chamadas().size() >= 1);
+        else
+            QCOMPARE(servidor->chamadas().size(), 1);
+        if (roteiro.tipo == ServidorEmpresa::Tipo::Atraso) {
+            // The late reply finds the call over: still one signal in all.
+            QTest::qWait(roteiro.atrasoMs + 300);
+        }
+        QCOMPARE(resultados.size(), 0);
+        QCOMPARE(falhas.size(), 1);
+    }
+
+    void conexaoRecusada() {
+        // Nothing listens on 127.0.0.9.
+        ServicoSincronizacao s("127.0.0.9", Servico);
+        s.atualizaUsuario("JOAO", "x", "", "N", "");
+        const Fim fim = espera(s);
+        QVERIFY(!fim.resultado);
+        QCOMPARE(fim.falha.codigo, QString::fromLatin1(FalhaRemota::ConexaoRecusada));
+        QVERIFY2(fim.falha.detalhe.contains("127.0.0.9"), qPrintable(fim.falha.detalhe));
+    }
+
+    void servicoDesconhecido_ehFalhaDoGateway() {
+        servidor->defineServico(Servico);
+        ServicoSincronizacao s("127.0.0.1", "OutroServico");
+        s.atualizaCidade();
+        const Fim fim = espera(s);
+        QVERIFY(!fim.resultado);
+        QCOMPARE(fim.falha.codigo, QStringLiteral("0"));
+        QCOMPARE(fim.falha.detalhe, QStringLiteral("OutroServico service not found "));
+    }
+
+    void semRoteiroNemFonte_ehFalhaDeMetodo() {
+        ServicoSincronizacao s("127.0.0.1", Servico);
+        s.atualizaRelatorio("1", "150");
+        const Fim fim = espera(s);
+        QVERIFY(!fim.resultado);
+        QVERIFY(fim.falha.detalhe.contains("atualizaRelatorio"));
+    }
+
+    void fonteAlimentaOResultado_eRoteiroDeUmaVezVemAntes() {
+        servidor->defineFonte([](const QString& op, const QVariantList& args) -> std::optional<QVariant> {
+            if (op == "atualizaPedido")
+                return listas({{"INSERT " + args.value(0).toString() + "/" + args.value(1).toString()}});
+            return std::nullopt;
+        });
+        servidor->programaUmaVez("atualizaPedido", ServidorEmpresa::falha("ocupado"));
+        servidor->programaUmaVez("atualizaPedido", ServidorEmpresa::http500());
+        ServicoSincronizacao s("127.0.0.1", Servico);
+        QStringList fins;
+        for (int i = 0; i < 3; ++i) {
+            s.atualizaPedido("1", "150");
+            const Fim fim = espera(s);
+            fins.append(fim.resultado ? ServicoSincronizacao::comoListas(fim.valor)->value(0).value(0)
+                                      : fim.falha.codigo);
+        }
+        QCOMPARE(fins, (QStringList{"0", FalhaRemota::StatusHttp, "INSERT 1/150"}));
+    }
+
+    void chamadaAbandonada_naoDaSinal() {
+        servidor->programa("atualizaProduto", ServidorEmpresa::atraso(200, listas({{"X"}})));
+        ServicoSincronizacao s("127.0.0.1", Servico);
+        QSignalSpy resultados(&s, &ServicoSincronizacao::resultado);
+        QSignalSpy falhas(&s, &ServicoSincronizacao::falha);
+        const quint64 id = s.atualizaProduto("1", "150");
+        QTRY_COMPARE_WITH_TIMEOUT(servidor->chamadas().size(), 1, 10000);
+        s.remoto()->abandona(id);
+        QCOMPARE(s.remoto()->emCurso(), 0);
+        QTest::qWait(500);
+        QCOMPARE(resultados.size() + falhas.size(), 0);
+
+        // Destroying the remote object with a call in flight is safe and silent too.
+        auto* outro = new ServicoSincronizacao("127.0.0.1", Servico);
+        QSignalSpy r2(outro, &ServicoSincronizacao::resultado);
+        outro->atualizaProduto("1", "150");
+        QTRY_COMPARE_WITH_TIMEOUT(servidor->chamadas().size(), 2, 10000);
+        delete outro;
+        QTest::qWait(500);
+    }
+
+    void ouvinteQueDestroiOObjeto_naoQuebra() {
+        servidor->programa("atualizaCidade", ServidorEmpresa::resultado(listas({})));
+        auto* s = new ServicoSincronizacao("127.0.0.1", Servico);
+        bool chegou = false;
+        connect(s->remoto()->operacao("atualizaCidade"), &OperacaoRemota::resultado, this, [&] {
+            chegou = true;
+            delete s;
+        });
+        s->atualizaCidade();
+        QTRY_VERIFY_WITH_TIMEOUT(chegou, 10000);
+    }
+
+    void hostsReserva_data() {
+        QTest::addColumn<QString>("host");
+        for (const char* h : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"})
+            QTest::newRow(h) << QString::fromLatin1(h);
+    }
+    void hostsReserva() {
+        QFETCH(QString, host);
+        ServidorEmpresa reservas;
+        for (const char* h : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"})
+            QVERIFY2(reservas.escuta(QHostAddress(QString::fromLatin1(h))), qPrintable(reservas.erro()));
+        reservas.programa("atualizaUsuario", ServidorEmpresa::resultado(QVariantList{"INSERT " + host}));
+        ServicoSincronizacao s(host, Servico);
+        s.atualizaUsuario("JOAO", "x", "", "N", "");
+        const Fim fim = espera(s);
+        QVERIFY2(fim.resultado, qPrintable(fim.falha.detalhe));
+        QCOMPARE(ServicoSincronizacao::comoLista(fim.valor)->value(0).toString(), "INSERT " + host);
+        QCOMPARE(reservas.chamadas().size(), 1);
+        QCOMPARE(reservas.chamadas().first().endereco, host);
+        QCOMPARE(servidor->chamadas().size(), 0);
+    }
+
+    void formas_data() {
+        QTest::addColumn<QVariant>("resultado");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("lista vazia") << QVariant(QVariantList{}) << true;
+        QTest::newRow("lista de listas com texto nulo") << QVariant(QVariantList{QVariantList{QVariant(), "A"}}) << true;
+        QTest::newRow("texto") << QVariant("OK") << false;
+        QTest::newRow("nulo") << QVariant() << false;
+        QTest::newRow("lista de textos") << QVariant(QVariantList{"INSERT"}) << false;
+        QTest::newRow("mapa") << QVariant(QVariantMap{{"0", QVariantList{}}}) << false;
+        QTest::newRow("comando que nao e texto") << QVariant(QVariantList{QVariantList{1.0}}) << false;
+    }
+    void formas() {
+        QFETCH(QVariant, resultado);
+        QFETCH(bool, valido);
+        QString erro;
+        const auto l = ServicoSincronizacao::comoListas(resultado, &erro);
+        QCOMPARE(bool(l), valido);
+        QCOMPARE(erro.isEmpty(), valido);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRedeRemoting)
+#include "tst_rede_remoting.moc"
