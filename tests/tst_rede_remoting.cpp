@@ -1,6 +1,7 @@
 // The remoting client against the test company server on loopback port 911: the ten operations
 // with their arguments and result shapes, every kind of transport trouble as a fault with a
 // code and a detail, abandoned calls, and the fallback hosts 127.0.0.2 to 127.0.0.5.
+#include "EmpresaExemplo.h"
 #include "ServidorEmpresa.h"
 #include "platform/remoting/ServicoSincronizacao.h"
 
@@ -272,6 +273,23 @@ private slots:
                                       : fim.falha.codigo);
         }
         QCOMPARE(fins, (QStringList{"0", FalhaRemota::StatusHttp, "INSERT 1/150"}));
+    }
+
+    void empresaGrande_chegaIntacta() {
+        const EmpresaExemplo empresa(true);
+        servidor->defineFonte([&empresa](const QString& op, const QVariantList&) -> std::optional<QVariant> {
+            return empresa.resultado(op);
+        });
+        ServicoSincronizacao s("127.0.0.1", Servico);
+        for (int passo : {2, 5, 6}) {
+            const Op op = QList<Op>{Op::AtualizaCidade, Op::AtualizaTabelaVenda, Op::AtualizaOperacaoCliente,
+                                    Op::AtualizaPedido, Op::AtualizaProduto, Op::AtualizaCliente,
+                                    Op::AtualizaDados, Op::AtualizaRelatorio}[passo - 1];
+            s.chama(op, {"1", "150"});
+            const Fim fim = espera(s);
+            QVERIFY2(fim.resultado, qPrintable(fim.falha.detalhe));
+            QCOMPARE(ServicoSincronizacao::comoListas(fim.valor), ServicoSincronizacao::comoListas(empresa.passo(passo)));
+        }
     }
 
     void chamadaAbandonada_naoDaSinal() {

@@ -91,19 +91,25 @@ QString ServicoSincronizacao::comoTexto(const QVariant& resultado) {
     return resultado.typeId() == QMetaType::QString ? resultado.toString() : QString();
 }
 
+namespace {
+bool ehLista(const QVariant& v) {
+    return v.typeId() == QMetaType::QVariantList || v.typeId() == QMetaType::QStringList;
+}
+} // namespace
+
 std::optional<QList<QStringList>> ServicoSincronizacao::comoListas(const QVariant& resultado, QString* erro) {
     auto falhou = [erro](const QString& motivo) {
         if (erro)
             *erro = motivo;
         return std::nullopt;
     };
-    if (resultado.typeId() != QMetaType::QVariantList)
+    if (!ehLista(resultado))
         return falhou(QStringLiteral("O resultado não é uma lista."));
     const QVariantList externa = resultado.toList();
     QList<QStringList> listas;
     listas.reserve(externa.size());
     for (qsizetype i = 0; i < externa.size(); ++i) {
-        if (externa[i].typeId() != QMetaType::QVariantList)
+        if (!ehLista(externa[i]))
             return falhou(QStringLiteral("O elemento %1 do resultado não é uma lista.").arg(i));
         const QVariantList interna = externa[i].toList();
         QStringList textos;
