@@ -1,9 +1,11 @@
 #include "AmbienteTeste.h"
+#include "GeradorCatalogo.h"
 #include "RelogioTeste.h"
 #include "controllers/ProdutoController.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -427,6 +429,28 @@ private slots:
         pc->getAll(0, "1", "15", std::nullopt, Filtro("P.CODPRO = ?", {codPro}), "N", "N", "0", "0", cliente);
         for (const Produto& p : *pc->dataProvider())
             QCOMPARE(p.IMGPRC, marca ? QStringLiteral("assets/icons/ultimoPreco.png") : QStringLiteral(""));
+    }
+
+    void catalogoGerado() {
+        // The benchmark catalogue keeps the cases that cost: rows left out yet counted, several
+        // tables per product, running promotions, purchases that set the bought-before mark.
+        pc.reset();
+        amb.reset();
+        amb = std::make_unique<AmbienteTeste>();
+        pc = std::make_unique<ProdutoController>();
+        GeradorCatalogo gerador;
+        gerador.produtos = 600;
+        gerador.gera(pc->handle());
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F511TAB").toInt(), 1800);
+        pc->getAll(0, "1", "15");
+        QCOMPARE(pc->dataProvider()->size(), 40);
+        QCOMPARE(pc->dataProvider()->first().NUMREG, 600);
+        pc->getAll(0, "1", "15", 20, Filtro(), "N", "S", "2", "1", "3");
+        const QList<Produto>& todos = *pc->dataProvider();
+        QVERIFY(todos.size() > 450 && todos.size() < 600);
+        QVERIFY(std::any_of(todos.begin(), todos.end(), [](const Produto& p) { return p.VLRPRM > 0; }));
+        QVERIFY(std::any_of(todos.begin(), todos.end(), [](const Produto& p) { return !p.IMGPRC.isEmpty(); }));
+        QVERIFY(std::all_of(todos.begin(), todos.end(), [](const Produto& p) { return p.PRCVEN < p.PRCTAB; }));
     }
 
     void faixasDeComissao_data() {

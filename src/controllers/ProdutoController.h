@@ -3,7 +3,9 @@
 // user's pick-up discount and the discount of the operation and payment condition), maximum
 // discount, today's promotion, list text and paging count; the commission bands of a band code;
 // and the last price a customer paid for a product. Each query replaces its list and never
-// writes the database.
+// writes the database. The ordered keys of the last paged list are remembered, so that moving
+// between its pages does not read the whole catalogue again; any change to the database, made
+// here or through another connection, or a new day, makes them be read afresh.
 #include "controllers/BaseController.h"
 #include "models/Comissao.h"
 #include "models/Produto.h"
