@@ -39,6 +39,7 @@ ApplicationWindow {
     Repeater {
         model: Navigator.tela && Navigator.tela.bannerVisivel === true ? [Navigator.tela.versaoBanner] : []
         delegate: BannerAlerta {
+            objectName: "banner"
             x: 0
             y: 70
             z: 1000

@@ -64,8 +64,8 @@ private slots:
         for (const Agenda& e : *a.dataProvider())
             l << QString::number(e.CODEVE) + "|" + e.LSTDAT + "|" + QString::number(e.NUMREG);
         // Every event on the device, also another salesperson's.
-        QCOMPARE(l, (QStringList{"2|28/02/2024    09:00|4", "7|01/03/2024    11:00|4", "1|05/03/2024    14:30|4",
-                                 "3|10/03/2024    08:15|4"}));
+        QCOMPARE(l, (QStringList{"2|28/02/2024    09:00|4", "7|01/03/2024    11:00|4",
+                                 "1|05/03/2024    14:30|4", "3|10/03/2024    08:15|4"}));
         const Agenda& primeiro = a.dataProvider()->at(2);
         QCOMPARE(primeiro.TITEVE, QStringLiteral("Visita Bar Central"));
         QCOMPARE(primeiro.DESEVE, QStringLiteral("Levar tabela"));
@@ -77,9 +77,11 @@ private slots:
     void getAll_condicaoEPaginas() {
         AgendaController a;
         // 120 events over 120 days from 2024-01-01.
-        amb->executaScript("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 119) "
-                           "INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, DATEVE, HOREVE, TITEVE, CHKLEM, HORLEM) "
-                           "SELECT i + 1, 150, 1, 10, DATE('2024-01-01', '+' || i || ' day'), '10:00', 'E' || i, 'N', '' FROM n;");
+        amb->executaScript(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 119) "
+            "INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, DATEVE, HOREVE, TITEVE, CHKLEM, HORLEM) "
+            "SELECT i + 1, 150, 1, 10, DATE('2024-01-01', '+' || i || ' day'), '10:00', 'E' || i, 'N', '' "
+            "FROM n;");
         a.getAll(100);
         QCOMPARE(a.dataProvider()->size(), 20);
         QCOMPARE(a.dataProvider()->first().DATEVE, QStringLiteral("2024-04-10"));
@@ -102,11 +104,21 @@ private slots:
         QTest::addColumn<QString>("ccu");
         QTest::addColumn<QString>("ven");
         QTest::addColumn<int>("esperado");
-        QTest::newRow("vendedor com eventos") << "1" << "10" << "150" << 4;
-        QTest::newRow("outro vendedor") << "1" << "10" << "151" << 8;
-        QTest::newRow("primeiro do vendedor") << "1" << "10" << "152" << 1;
-        QTest::newRow("outra empresa") << "2" << "10" << "150" << 1;
-        QTest::newRow("outro centro") << "1" << "11" << "150" << 1;
+        QTest::newRow("vendedor com eventos") << "1"
+                                              << "10"
+                                              << "150" << 4;
+        QTest::newRow("outro vendedor") << "1"
+                                        << "10"
+                                        << "151" << 8;
+        QTest::newRow("primeiro do vendedor") << "1"
+                                              << "10"
+                                              << "152" << 1;
+        QTest::newRow("outra empresa") << "2"
+                                       << "10"
+                                       << "150" << 1;
+        QTest::newRow("outro centro") << "1"
+                                      << "11"
+                                      << "150" << 1;
     }
     void getCodEve_porEmpresaCentroEVendedor() {
         QFETCH(QString, emp);
@@ -135,8 +147,9 @@ private slots:
         e.CHKLEM = QStringLiteral("S");
         e.HORLEM = AgendaController::getHorLem(QStringLiteral("2 horas"));
         a.incluirAgenda(e);
-        QCOMPARE(amb->linhas("SELECT * FROM F510AGE WHERE CODEVE = 4"),
-                 QStringList{"4|150|1|10|2024-03-15|16:00|D'Ávila; DROP TABLE F510AGE|100% certo_|S|+2 hours"});
+        QCOMPARE(
+            amb->linhas("SELECT * FROM F510AGE WHERE CODEVE = 4"),
+            QStringList{"4|150|1|10|2024-03-15|16:00|D'Ávila; DROP TABLE F510AGE|100% certo_|S|+2 hours"});
 
         e.TITEVE = QStringLiteral("Novo título");
         e.CHKLEM = QStringLiteral("N");
@@ -157,12 +170,18 @@ private slots:
     void lembretes_data() {
         QTest::addColumn<QString>("rotulo");
         QTest::addColumn<QString>("modificador");
-        QTest::newRow("30 minutos") << "30 minutos" << "+30 minutes";
-        QTest::newRow("1 hora") << "1 hora" << "+1 hours";
-        QTest::newRow("2 horas") << "2 horas" << "+2 hours";
-        QTest::newRow("3 horas") << "3 horas" << "+3 hours";
-        QTest::newRow("vazio") << "" << "";
-        QTest::newRow("outro texto") << "1 Hora" << "";
+        QTest::newRow("30 minutos") << "30 minutos"
+                                    << "+30 minutes";
+        QTest::newRow("1 hora") << "1 hora"
+                                << "+1 hours";
+        QTest::newRow("2 horas") << "2 horas"
+                                 << "+2 hours";
+        QTest::newRow("3 horas") << "3 horas"
+                                 << "+3 hours";
+        QTest::newRow("vazio") << ""
+                               << "";
+        QTest::newRow("outro texto") << "1 Hora"
+                                     << "";
     }
     void lembretes() {
         QFETCH(QString, rotulo);
@@ -190,23 +209,74 @@ private slots:
         QTest::addColumn<QString>("agora");
         QTest::addColumn<bool>("devido");
         const QString d = QStringLiteral("2024-03-07");
-        QTest::newRow("10:00 +1h, 08:59:59: antes") << d << "10:00" << "S" << "+1 hours" << "2024-03-07T08:59:59" << false;
-        QTest::newRow("10:00 +1h, 09:00:00: inicio") << d << "10:00" << "S" << "+1 hours" << "2024-03-07T09:00:00" << true;
-        QTest::newRow("10:00 +1h, 10:00: na hora") << d << "10:00" << "S" << "+1 hours" << "2024-03-07T10:00:00" << true;
-        QTest::newRow("10:00 +1h, 10:10:00: fim") << d << "10:00" << "S" << "+1 hours" << "2024-03-07T10:10:00" << true;
-        QTest::newRow("10:00 +1h, 10:10:01: depois") << d << "10:00" << "S" << "+1 hours" << "2024-03-07T10:10:01" << false;
-        QTest::newRow("10:00 +1h, outro dia") << d << "10:00" << "S" << "+1 hours" << "2024-03-08T09:30:00" << false;
-        QTest::newRow("23:55 +30min, 23:24:59") << d << "23:55" << "S" << "+30 minutes" << "2024-03-07T23:24:59" << false;
-        QTest::newRow("23:55 +30min, 23:25") << d << "23:55" << "S" << "+30 minutes" << "2024-03-07T23:25:00" << true;
-        QTest::newRow("23:55 +30min, 00:05 do dia seguinte") << d << "23:55" << "S" << "+30 minutes" << "2024-03-08T00:05:00" << true;
-        QTest::newRow("23:55 +30min, 00:05:01") << d << "23:55" << "S" << "+30 minutes" << "2024-03-08T00:05:01" << false;
-        QTest::newRow("24:00 +30min, 23:30 do dia") << d << "24:00" << "S" << "+30 minutes" << "2024-03-07T23:30:00" << true;
-        QTest::newRow("24:00 +30min, meia-noite seguinte") << d << "24:00" << "S" << "+30 minutes" << "2024-03-08T00:10:00" << true;
-        QTest::newRow("24:00 +30min, inicio do dia") << d << "24:00" << "S" << "+30 minutes" << "2024-03-07T00:00:00" << false;
-        QTest::newRow("3 horas") << d << "10:00" << "S" << "+3 hours" << "2024-03-07T07:00:00" << true;
-        QTest::newRow("CHKLEM N nunca") << d << "10:00" << "N" << "+1 hours" << "2024-03-07T09:30:00" << false;
-        QTest::newRow("HORLEM vazio nunca") << d << "10:00" << "S" << "" << "2024-03-07T10:00:00" << false;
-        QTest::newRow("hora de um digito nunca") << d << "0:15" << "S" << "+30 minutes" << "2024-03-07T00:10:00" << false;
+        QTest::newRow("10:00 +1h, 08:59:59: antes") << d << "10:00"
+                                                    << "S"
+                                                    << "+1 hours"
+                                                    << "2024-03-07T08:59:59" << false;
+        QTest::newRow("10:00 +1h, 09:00:00: inicio") << d << "10:00"
+                                                     << "S"
+                                                     << "+1 hours"
+                                                     << "2024-03-07T09:00:00" << true;
+        QTest::newRow("10:00 +1h, 10:00: na hora") << d << "10:00"
+                                                   << "S"
+                                                   << "+1 hours"
+                                                   << "2024-03-07T10:00:00" << true;
+        QTest::newRow("10:00 +1h, 10:10:00: fim") << d << "10:00"
+                                                  << "S"
+                                                  << "+1 hours"
+                                                  << "2024-03-07T10:10:00" << true;
+        QTest::newRow("10:00 +1h, 10:10:01: depois") << d << "10:00"
+                                                     << "S"
+                                                     << "+1 hours"
+                                                     << "2024-03-07T10:10:01" << false;
+        QTest::newRow("10:00 +1h, outro dia") << d << "10:00"
+                                              << "S"
+                                              << "+1 hours"
+                                              << "2024-03-08T09:30:00" << false;
+        QTest::newRow("23:55 +30min, 23:24:59") << d << "23:55"
+                                                << "S"
+                                                << "+30 minutes"
+                                                << "2024-03-07T23:24:59" << false;
+        QTest::newRow("23:55 +30min, 23:25") << d << "23:55"
+                                             << "S"
+                                             << "+30 minutes"
+                                             << "2024-03-07T23:25:00" << true;
+        QTest::newRow("23:55 +30min, 00:05 do dia seguinte") << d << "23:55"
+                                                             << "S"
+                                                             << "+30 minutes"
+                                                             << "2024-03-08T00:05:00" << true;
+        QTest::newRow("23:55 +30min, 00:05:01") << d << "23:55"
+                                                << "S"
+                                                << "+30 minutes"
+                                                << "2024-03-08T00:05:01" << false;
+        QTest::newRow("24:00 +30min, 23:30 do dia") << d << "24:00"
+                                                    << "S"
+                                                    << "+30 minutes"
+                                                    << "2024-03-07T23:30:00" << true;
+        QTest::newRow("24:00 +30min, meia-noite seguinte") << d << "24:00"
+                                                           << "S"
+                                                           << "+30 minutes"
+                                                           << "2024-03-08T00:10:00" << true;
+        QTest::newRow("24:00 +30min, inicio do dia") << d << "24:00"
+                                                     << "S"
+                                                     << "+30 minutes"
+                                                     << "2024-03-07T00:00:00" << false;
+        QTest::newRow("3 horas") << d << "10:00"
+                                 << "S"
+                                 << "+3 hours"
+                                 << "2024-03-07T07:00:00" << true;
+        QTest::newRow("CHKLEM N nunca") << d << "10:00"
+                                        << "N"
+                                        << "+1 hours"
+                                        << "2024-03-07T09:30:00" << false;
+        QTest::newRow("HORLEM vazio nunca") << d << "10:00"
+                                            << "S"
+                                            << ""
+                                            << "2024-03-07T10:00:00" << false;
+        QTest::newRow("hora de um digito nunca") << d << "0:15"
+                                                 << "S"
+                                                 << "+30 minutes"
+                                                 << "2024-03-07T00:10:00" << false;
     }
     void getAlerta_janela() {
         QFETCH(QString, data);
@@ -243,9 +313,10 @@ private slots:
     void getAlerta_textoDigitadoNaoViraMarcacao() {
         AgendaController a;
         evento("2024-03-07", "10:00", "S", "+1 hours", "<script>alert(1)</script> & <b>\"Sr.\" D'Ávila</b>");
-        QCOMPARE(textosDevidos(a),
-                 QStringList{"*** 10:00   &lt;script&gt;alert(1)&lt;/script&gt; &amp; &lt;b&gt;&quot;Sr.&quot; "
-                             "D'Ávila&lt;/b&gt;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"});
+        QCOMPARE(
+            textosDevidos(a),
+            QStringList{"*** 10:00   &lt;script&gt;alert(1)&lt;/script&gt; &amp; &lt;b&gt;&quot;Sr.&quot; "
+                        "D'Ávila&lt;/b&gt;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"});
     }
 };
 

@@ -34,8 +34,10 @@ private:
         Navigator::registra<SincronizacaoDeTeste>(kSincronizacao);
         amb->carregaFixture("usuarios_login.sql");
         defineSenha(*tv->baseController(), QStringLiteral("MARIA"), QStringLiteral("1234"));
-        defineSenha(*tv->baseController(), QStringLiteral("ADMIN"), Configuracao::texto(Configuracao::SenhaAdmin));
-        tv->baseController()->executa(QStringLiteral("UPDATE F599USU SET EXPSEN = ? WHERE CODUSU = 15"), {expsen});
+        defineSenha(*tv->baseController(), QStringLiteral("ADMIN"),
+                    Configuracao::texto(Configuracao::SenhaAdmin));
+        tv->baseController()->executa(QStringLiteral("UPDATE F599USU SET EXPSEN = ? WHERE CODUSU = 15"),
+                                      {expsen});
         tv->inicia();
         return tv->navegador().atual<Login>();
     }
@@ -67,11 +69,15 @@ private slots:
         QTest::addColumn<QString>("plana");
         QTest::addColumn<QString>("cifrada");
         // Golden forms under the built-in alphabets.
-        QTest::newRow("duas letras") << "ab" << "b-";
-        QTest::newRow("letras, simbolo e digitos") << "Senha#2024" << "åTT(bfüzüc";
-        QTest::newRow("maiusculas") << "MARIA" << "ëçò\\x";
+        QTest::newRow("duas letras") << "ab"
+                                     << "b-";
+        QTest::newRow("letras, simbolo e digitos") << "Senha#2024"
+                                                   << "åTT(bfüzüc";
+        QTest::newRow("maiusculas") << "MARIA"
+                                    << "ëçò\\x";
         QTest::newRow("acentos e espaco") << QString::fromUtf8("çãõ É") << QString::fromUtf8("$Øiî`");
-        QTest::newRow("vazio") << "" << "";
+        QTest::newRow("vazio") << ""
+                               << "";
     }
     void criptografar() {
         QFETCH(QString, plana);
@@ -105,8 +111,10 @@ private slots:
     }
 
     void criptografar_alfabetosDaConfiguracao() {
-        Configuracao::define(Configuracao::Alfabeto1, QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789.,;"));
-        Configuracao::define(Configuracao::Alfabeto2, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ!@#$%&*()-_=+"));
+        Configuracao::define(Configuracao::Alfabeto1,
+                             QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789.,;"));
+        Configuracao::define(Configuracao::Alfabeto2,
+                             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ!@#$%&*()-_=+"));
         Configuracao::define(Configuracao::Alfabeto3,
                              QString::fromUtf8("àáâãäåçèéêëìíîïñòóôõöùúûüýÿ<>[]{}/?|~^\\"));
         Configuracao::define(Configuracao::Alfabeto4,
@@ -126,7 +134,8 @@ private slots:
     void criptografar_configuracaoMalFormadaUsaOsPadroes() {
         QFETCH(QString, alfabeto1);
         Configuracao::define(Configuracao::Alfabeto1, alfabeto1);
-        QTest::ignoreMessage(QtWarningMsg, "alfabetos da senha mal formados na configuração; usando os padrões");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "alfabetos da senha mal formados na configuração; usando os padrões");
         QCOMPARE(UsuarioController::criptografar(QStringLiteral("ab")), QStringLiteral("b-"));
     }
 
@@ -151,11 +160,18 @@ private slots:
         QTest::addColumn<QString>("datatl");
         QTest::addColumn<QString>("horatl");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("data e hora") << "2024-03-07" << "15:45" << "07/03/2024  15:45";
-        QTest::newRow("data com hora junto") << "2024-03-07 15:45:10" << "15:45" << "07/03/2024  15:45";
+        QTest::newRow("data e hora") << "2024-03-07"
+                                     << "15:45"
+                                     << "07/03/2024  15:45";
+        QTest::newRow("data com hora junto") << "2024-03-07 15:45:10"
+                                             << "15:45"
+                                             << "07/03/2024  15:45";
         QTest::newRow("sem hora") << "2024-03-07" << QString() << "07/03/2024  ";
-        QTest::newRow("sem data") << QString() << "15:45" << "";
-        QTest::newRow("data vazia") << "" << "15:45" << "";
+        QTest::newRow("sem data") << QString() << "15:45"
+                                  << "";
+        QTest::newRow("data vazia") << ""
+                                    << "15:45"
+                                    << "";
     }
     void dataatl() {
         QFETCH(QString, datatl);
@@ -264,14 +280,38 @@ private slots:
         QTest::addColumn<QString>("senha");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("foco");
-        QTest::newRow("nome vazio, senha vazia") << "" << "" << "Informe o usuário" << "nomUsu";
-        QTest::newRow("nome vazio, com senha") << "" << "1234" << "Informe o usuário" << "nomUsu";
-        QTest::newRow("senha vazia") << "MARIA" << "" << "Informe a senha" << "senUsu";
-        QTest::newRow("nome em minusculas") << "maria" << "1234" << "Usuário ou Senha inválido" << "";
-        QTest::newRow("nome com branco no fim") << "MARIA " << "1234" << "Usuário ou Senha inválido" << "";
-        QTest::newRow("senha errada") << "MARIA" << "4321" << "Usuário ou Senha inválido" << "";
-        QTest::newRow("senha de outro usuario") << "ADMIN" << "1234" << "Usuário ou Senha inválido" << "";
-        QTest::newRow("nome com apostrofo") << "MARIA' OR '1'='1" << "1234" << "Usuário ou Senha inválido" << "";
+        QTest::newRow("nome vazio, senha vazia") << ""
+                                                 << ""
+                                                 << "Informe o usuário"
+                                                 << "nomUsu";
+        QTest::newRow("nome vazio, com senha") << ""
+                                               << "1234"
+                                               << "Informe o usuário"
+                                               << "nomUsu";
+        QTest::newRow("senha vazia") << "MARIA"
+                                     << ""
+                                     << "Informe a senha"
+                                     << "senUsu";
+        QTest::newRow("nome em minusculas") << "maria"
+                                            << "1234"
+                                            << "Usuário ou Senha inválido"
+                                            << "";
+        QTest::newRow("nome com branco no fim") << "MARIA "
+                                                << "1234"
+                                                << "Usuário ou Senha inválido"
+                                                << "";
+        QTest::newRow("senha errada") << "MARIA"
+                                      << "4321"
+                                      << "Usuário ou Senha inválido"
+                                      << "";
+        QTest::newRow("senha de outro usuario") << "ADMIN"
+                                                << "1234"
+                                                << "Usuário ou Senha inválido"
+                                                << "";
+        QTest::newRow("nome com apostrofo") << "MARIA' OR '1'='1"
+                                            << "1234"
+                                            << "Usuário ou Senha inválido"
+                                            << "";
     }
     void login_verificacoes() {
         QFETCH(QString, nome);
@@ -297,9 +337,10 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("senha");
         QTest::addColumn<int>("codusu");
-        QTest::newRow("vendedora") << "MARIA" << "1234" << 15;
-        QTest::newRow("ADMIN com a senha inicial configurada") << "ADMIN" << Configuracao::texto(Configuracao::SenhaAdmin)
-                                                               << 99999;
+        QTest::newRow("vendedora") << "MARIA"
+                                   << "1234" << 15;
+        QTest::newRow("ADMIN com a senha inicial configurada")
+            << "ADMIN" << Configuracao::texto(Configuracao::SenhaAdmin) << 99999;
     }
     void login_senhaCertaAbreOMenu() {
         QFETCH(QString, nome);
@@ -369,11 +410,21 @@ private slots:
         QTest::addColumn<QString>("nova");
         QTest::addColumn<QString>("confirmacao");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("nova vazia") << "" << "x" << "Informe a nova senha!";
-        QTest::newRow("nova vazia e confirmacao vazia") << "" << "" << "Informe a nova senha!";
-        QTest::newRow("confirmacao vazia") << "abc" << "" << "Informe a confirmação da senha!";
-        QTest::newRow("diferentes") << "abc" << "abd" << "Confirmação de senha inválida!";
-        QTest::newRow("igual a expirada") << "1234" << "1234" << "A nova senha deve ser diferente da senha expirada!";
+        QTest::newRow("nova vazia") << ""
+                                    << "x"
+                                    << "Informe a nova senha!";
+        QTest::newRow("nova vazia e confirmacao vazia") << ""
+                                                        << ""
+                                                        << "Informe a nova senha!";
+        QTest::newRow("confirmacao vazia") << "abc"
+                                           << ""
+                                           << "Informe a confirmação da senha!";
+        QTest::newRow("diferentes") << "abc"
+                                    << "abd"
+                                    << "Confirmação de senha inválida!";
+        QTest::newRow("igual a expirada") << "1234"
+                                          << "1234"
+                                          << "A nova senha deve ser diferente da senha expirada!";
     }
     void alterarSenha_mensagens() {
         QFETCH(QString, nova);

@@ -22,8 +22,8 @@ class AreaDeTeste : public Tela {
 public:
     using Tela::Tela;
 };
-const QStringList kAreas = {"Clientes", "Produtos", "Pedidos", "InfoFinanc", "Mensagens",
-                            "Agendas", "Relatorios", "SenhaSupervisor"};
+const QStringList kAreas = {"Clientes",  "Produtos", "Pedidos",    "InfoFinanc",
+                            "Mensagens", "Agendas",  "Relatorios", "SenhaSupervisor"};
 } // namespace
 
 class TstMenu : public QObject {
@@ -48,12 +48,14 @@ private:
         l->btOk_clickHandler();
         return tv->navegador().atual<MenuPrincipal>();
     }
-    void lembrete(const QString& hora, const QString& titulo, const QString& data = QStringLiteral("2024-03-07")) {
+    void lembrete(const QString& hora, const QString& titulo,
+                  const QString& data = QStringLiteral("2024-03-07")) {
         BaseController esquema; // the schema, when no controller has made it yet
-        amb->executaScript(QStringLiteral("INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, DATEVE, HOREVE, TITEVE, "
-                                          "CHKLEM, HORLEM) VALUES ((SELECT IFNULL(MAX(CODEVE), 0) + 1 FROM F510AGE), "
-                                          "150, 1, 10, '%1', '%2', '%3', 'S', '+1 hours')")
-                               .arg(data, hora, titulo));
+        amb->executaScript(
+            QStringLiteral("INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, DATEVE, HOREVE, TITEVE, "
+                           "CHKLEM, HORLEM) VALUES ((SELECT IFNULL(MAX(CODEVE), 0) + 1 FROM F510AGE), "
+                           "150, 1, 10, '%1', '%2', '%3', 'S', '+1 hours')")
+                .arg(data, hora, titulo));
     }
     Popups& popups() { return tv->popups(); }
     bool senhaAberta() {
@@ -90,26 +92,54 @@ private slots:
         const QString semData = "UPDATE F599USU SET DATATL = NULL WHERE CODUSU = 15";
         const QString pedidos = "Não é permitido acessar os Pedidos.\nAtualização EXPIRADA.";
         const QString financ = "Não é permitido acessar as Info.Financ.\nAtualização EXPIRADA.";
-        QTest::newRow("pedidos, ontem") << ontem << "btPedido" << "" << "Pedidos";
+        QTest::newRow("pedidos, ontem") << ontem << "btPedido"
+                                        << ""
+                                        << "Pedidos";
         QTest::newRow("pedidos, anteontem") << anteontem << "btPedido" << pedidos << "";
-        QTest::newRow("pedidos, sem data") << semData << "btPedido" << "" << "Pedidos";
-        QTest::newRow("financeiro, ontem") << ontem << "btFinanceiro" << "" << "InfoFinanc";
+        QTest::newRow("pedidos, sem data") << semData << "btPedido"
+                                           << ""
+                                           << "Pedidos";
+        QTest::newRow("financeiro, ontem") << ontem << "btFinanceiro"
+                                           << ""
+                                           << "InfoFinanc";
         QTest::newRow("financeiro, anteontem") << anteontem << "btFinanceiro" << financ << "";
-        QTest::newRow("financeiro, sem data") << semData << "btFinanceiro" << "" << "InfoFinanc";
-        QTest::newRow("supervisor, USASUP S") << "UPDATE F599USU SET USASUP = 'S'" << "btSupervisor" << ""
+        QTest::newRow("financeiro, sem data") << semData << "btFinanceiro"
+                                              << ""
+                                              << "InfoFinanc";
+        QTest::newRow("supervisor, USASUP S") << "UPDATE F599USU SET USASUP = 'S'"
+                                              << "btSupervisor"
+                                              << ""
                                               << "SenhaSupervisor";
-        QTest::newRow("supervisor, USASUP N") << "UPDATE F599USU SET USASUP = 'N'" << "btSupervisor"
-                                              << "Acesso negado." << "";
-        QTest::newRow("supervisor, USASUP nulo") << "UPDATE F599USU SET USASUP = NULL" << "btSupervisor"
-                                                 << "Acesso negado." << "";
-        QTest::newRow("supervisor, USASUP s minusculo") << "UPDATE F599USU SET USASUP = 's'" << "btSupervisor"
-                                                        << "Acesso negado." << "";
-        QTest::newRow("clientes") << anteontem << "btCliente" << "" << "Clientes";
-        QTest::newRow("produtos") << anteontem << "btProduto" << "" << "Produtos";
-        QTest::newRow("mensagens") << anteontem << "btMensagem" << "" << "Mensagens";
-        QTest::newRow("relatorios") << anteontem << "btRelatorio" << "" << "Relatorios";
-        QTest::newRow("agenda") << anteontem << "btAgenda" << "" << "Agendas";
-        QTest::newRow("sair") << anteontem << "btLogar" << "" << "Login";
+        QTest::newRow("supervisor, USASUP N") << "UPDATE F599USU SET USASUP = 'N'"
+                                              << "btSupervisor"
+                                              << "Acesso negado."
+                                              << "";
+        QTest::newRow("supervisor, USASUP nulo") << "UPDATE F599USU SET USASUP = NULL"
+                                                 << "btSupervisor"
+                                                 << "Acesso negado."
+                                                 << "";
+        QTest::newRow("supervisor, USASUP s minusculo") << "UPDATE F599USU SET USASUP = 's'"
+                                                        << "btSupervisor"
+                                                        << "Acesso negado."
+                                                        << "";
+        QTest::newRow("clientes") << anteontem << "btCliente"
+                                  << ""
+                                  << "Clientes";
+        QTest::newRow("produtos") << anteontem << "btProduto"
+                                  << ""
+                                  << "Produtos";
+        QTest::newRow("mensagens") << anteontem << "btMensagem"
+                                   << ""
+                                   << "Mensagens";
+        QTest::newRow("relatorios") << anteontem << "btRelatorio"
+                                    << ""
+                                    << "Relatorios";
+        QTest::newRow("agenda") << anteontem << "btAgenda"
+                                << ""
+                                << "Agendas";
+        QTest::newRow("sair") << anteontem << "btLogar"
+                              << ""
+                              << "Login";
     }
     void regrasDeAcesso() {
         QFETCH(QString, ajuste);
@@ -136,8 +166,8 @@ private slots:
         QTest::addColumn<QString>("botao");
         QTest::addColumn<bool>("pedeSenha");
         QTest::addColumn<QString>("area");
-        for (const char* b : {"btCliente", "btProduto", "btPedido", "btFinanceiro", "btMensagem", "btRelatorio",
-                              "btSupervisor"})
+        for (const char* b : {"btCliente", "btProduto", "btPedido", "btFinanceiro", "btMensagem",
+                              "btRelatorio", "btSupervisor"})
             QTest::newRow(b) << b << true << "MenuPrincipal";
         QTest::newRow("btAgenda") << "btAgenda" << false << "Agendas";
         QTest::newRow("btLogar") << "btLogar" << false << "Login";
@@ -247,7 +277,8 @@ private slots:
         lembrete("10:05", "Ligar");
         MenuPrincipal* m = entra();
         QVERIFY(m->bannerVisivel());
-        const QString golden = AmbienteTeste::lerArquivo(QStringLiteral(TESTS_DATA_DIR "/agenda_banner.html")).trimmed();
+        const QString golden =
+            AmbienteTeste::lerArquivo(QStringLiteral(TESTS_DATA_DIR "/agenda_banner.html")).trimmed();
         if (m->html() != golden) {
             QFile f(QStringLiteral(TESTS_DATA_DIR "/agenda_banner.html.atual"));
             if (f.open(QIODevice::WriteOnly))

@@ -1,7 +1,11 @@
 // The alert and confirmation pop-ups: line breaking, callbacks, stacking, and that the window
 // really shows what the host holds.
 #include "AmbienteTeste.h"
+#include "RelogioTeste.h"
 #include "TrilhoVenda.h"
+#include "controllers/UsuarioController.h"
+#include "views/Login.h"
+#include "views/MenuPrincipal.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -10,6 +14,20 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtWebView/QtWebView>
+
+namespace {
+QStringList s_avisosQml;
+QtMessageHandler s_anterior = nullptr;
+
+void capturaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
+    const bool qml =
+        ctx.category && (qstrncmp(ctx.category, "qml", 3) == 0 || qstrncmp(ctx.category, "js", 2) == 0);
+    if (tipo != QtDebugMsg && tipo != QtInfoMsg && (qml || msg.contains(QLatin1String(".qml"))))
+        s_avisosQml << msg;
+    if (s_anterior)
+        s_anterior(tipo, ctx, msg);
+}
+} // namespace
 
 class TstPopups : public QObject {
     Q_OBJECT
@@ -38,7 +56,11 @@ private:
     }
 
 private slots:
-    void init() { amb = std::make_unique<AmbienteTeste>(); }
+    void initTestCase() { s_anterior = qInstallMessageHandler(capturaAvisos); }
+    void init() {
+        s_avisosQml.clear();
+        amb = std::make_unique<AmbienteTeste>();
+    }
     void cleanup() { amb.reset(); }
 
     void quebraDeLinhas_data() {
@@ -54,8 +76,8 @@ private slots:
         QTest::newRow("quebra no meio da palavra")
             << "Não é permitido acessar os Pedidos sem atualizar" << true
             << "\nNão é permitido acessar os Pedidos sem a\ntualizar";
-        QTest::newRow("line feed conta como unidade") << QString(39, 'a') + "\nbc" << true
-                                                      << "\n" + QString(39, 'a') + "\n\nbc";
+        QTest::newRow("line feed conta como unidade")
+            << QString(39, 'a') + "\nbc" << true << "\n" + QString(39, 'a') + "\n\nbc";
         QTest::newRow("sem quebra") << "Não é permitido acessar os Pedidos.\nAtualização EXPIRADA." << false
                                     << "Não é permitido acessar os Pedidos.\nAtualização EXPIRADA.";
     }
@@ -90,8 +112,9 @@ private slots:
         std::function<void()> fNo;
         if (comCancelar)
             fNo = [&] { feitas << "nao"; };
-        MyConfirmation::show(QStringLiteral("Excluir o lembrete?"), QStringLiteral("Informação"), nullptr,
-                             [&] { feitas << "ok"; }, fNo);
+        MyConfirmation::show(
+            QStringLiteral("Excluir o lembrete?"), QStringLiteral("Informação"), nullptr,
+            [&] { feitas << "ok"; }, fNo);
         QCOMPARE(tv.popups().topo()->mensagem, QStringLiteral("Excluir o lembrete?")); // never wrapped
         if (botao == "ok")
             tv.popups().okTopo();
@@ -105,9 +128,8 @@ private slots:
 
     void confirmacao_okAbreOutroPopup() {
         TrilhoVenda tv(false);
-        MyConfirmation::show(QStringLiteral("Enviar?"), QStringLiteral("Confirmação"), nullptr, [] {
-            MyAlert::show(QStringLiteral("Enviado"), QStringLiteral("Informação"));
-        });
+        MyConfirmation::show(QStringLiteral("Enviar?"), QStringLiteral("Confirmação"), nullptr,
+                             [] { MyAlert::show(QStringLiteral("Enviado"), QStringLiteral("Informação")); });
         tv.popups().okTopo();
         // The new alert opened, then the confirmation closed under it.
         QCOMPARE(tv.popups().quantidade(), 1);
@@ -148,6 +170,55 @@ private slots:
         QVERIFY(popups.at(1)->z() > popups.at(0)->z());
         tv.popups().fechaTodos();
         QTRY_COMPARE(todos(raiz, "mensagem").size(), 0);
+        QVERIFY2(s_avisosQml.isEmpty(), qPrintable(s_avisosQml.join('\n')));
+    }
+
+    void janela_bannerFlutuaAcimaDeTudo() {
+        RelogioTeste::defineFuso("America/Sao_Paulo");
+        RelogioTeste::defineLocal("2024-03-07T10:00:00");
+        TrilhoVenda tv;
+        amb->carregaFixture("usuarios_login.sql");
+        amb->carregaFixture("agenda_eventos.sql");
+        tv.usuarioController()->executa(
+            QStringLiteral("UPDATE F599USU SET SENUSU = ?, EXPSEN = 'S' WHERE CODUSU = 15"),
+            {UsuarioController::criptografar(QStringLiteral("1234"))});
+        tv.usuarioController()->executa(QStringLiteral(
+            "INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, DATEVE, HOREVE, TITEVE, CHKLEM, HORLEM) "
+            "VALUES (9, 150, 1, 10, '2024-03-07', '10:30', 'Visita', 'S', '+1 hours')"));
+        tv.inicia();
+        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
+        auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
+        QQuickItem* raiz = janela->contentItem();
+        QVERIFY(!procura(raiz, "banner"));
+
+        // Expired at login: the login screen changes it first, then the menu opens with the banner.
+        Login* l = tv.navegador().atual<Login>();
+        l->setSenUsu(QStringLiteral("1234"));
+        l->btOk_clickHandler();
+        tv.popups().fechaTodos();
+        tv.usuarioController()->executa(QStringLiteral("UPDATE F599USU SET EXPSEN = 'N'"));
+        l->btOk_clickHandler();
+        auto* m = tv.navegador().atual<MenuPrincipal>();
+        QVERIFY(m && m->bannerVisivel());
+        QTRY_VERIFY(procura(raiz, "banner"));
+        QQuickItem* b = procura(raiz, "banner");
+        QCOMPARE(b->x(), 0.0);
+        QCOMPARE(b->y(), 70.0);
+        QCOMPARE(b->width(), janela->width());
+        QCOMPARE(b->height(), 33.0);
+        QCOMPARE(b->property("documento").toString(), m->html());
+        // Above the pop-ups: it is drawn after the pop-up layer.
+        MyAlert::show(QStringLiteral("Aviso"), QStringLiteral("Informação"));
+        QTRY_VERIFY(procura(raiz, "popup"));
+        QVERIFY(b->parentItem() == procura(raiz, "popup")->parentItem()->parentItem());
+        QVERIFY(b->z() > 0);
+        tv.popups().fechaTodos();
+
+        // Logging out leaves no banner.
+        m->btLogar_clickHandler();
+        QTRY_VERIFY(!procura(raiz, "banner"));
+        QCOMPARE(tv.navegador().nome(), QStringLiteral("Login"));
+        QVERIFY2(s_avisosQml.isEmpty(), qPrintable(s_avisosQml.join('\n')));
     }
 
     void skin_estados_data() {

@@ -1,6 +1,8 @@
 #include "controllers/AgendaController.h"
 
-void AgendaController::OnPostConstruct() { setItem(Agenda()); }
+void AgendaController::OnPostConstruct() {
+    setItem(Agenda());
+}
 
 void AgendaController::setDataProvider(std::optional<QList<Agenda>> l) {
     m_dataProvider = std::move(l);
@@ -17,11 +19,12 @@ void AgendaController::getAll(int offset, const Filtro& condicao) {
     QVariantList valores = condicao.valores;
     valores << TamanhoPagina << offset;
     setDataProvider(consulta<Agenda>(
-        QStringLiteral("SELECT A.*, "
-                       "SUBSTR(A.DATEVE, 9, 2) || '/' || SUBSTR(A.DATEVE, 6, 2) || '/' || SUBSTR(A.DATEVE, 1, 4) "
-                       "|| '    ' || A.HOREVE AS LSTDAT, "
-                       "COUNT(*) OVER () AS NUMREG "
-                       "FROM F510AGE A WHERE ") +
+        QStringLiteral(
+            "SELECT A.*, "
+            "SUBSTR(A.DATEVE, 9, 2) || '/' || SUBSTR(A.DATEVE, 6, 2) || '/' || SUBSTR(A.DATEVE, 1, 4) "
+            "|| '    ' || A.HOREVE AS LSTDAT, "
+            "COUNT(*) OVER () AS NUMREG "
+            "FROM F510AGE A WHERE ") +
             condicao.texto() + QStringLiteral(" ORDER BY DATE(A.DATEVE) LIMIT ? OFFSET ?"),
         valores));
 }
@@ -44,12 +47,12 @@ QString AgendaController::fragmentoAlerta(const QString& horEve, const QString& 
 void AgendaController::getAlerta() {
     // The event moment is the date and the time run together ("2024-03-0514:30"), which the
     // engine reads as a local date-time; an hour of one digit reads as nothing and is never due.
-    QSqlQuery q = executa(QStringLiteral(
-        "SELECT HOREVE, TITEVE FROM F510AGE "
-        "WHERE CHKLEM = 'S' "
-        "AND DATETIME(DATEVE || HOREVE) <= DATETIME('now', HORLEM, 'localtime') "
-        "AND DATETIME(DATEVE || HOREVE, '+10 minutes') >= DATETIME('now', 'localtime') "
-        "ORDER BY DATETIME(DATEVE || HOREVE)"));
+    QSqlQuery q = executa(
+        QStringLiteral("SELECT HOREVE, TITEVE FROM F510AGE "
+                       "WHERE CHKLEM = 'S' "
+                       "AND DATETIME(DATEVE || HOREVE) <= DATETIME('now', HORLEM, 'localtime') "
+                       "AND DATETIME(DATEVE || HOREVE, '+10 minutes') >= DATETIME('now', 'localtime') "
+                       "ORDER BY DATETIME(DATEVE || HOREVE)"));
     QList<Generico> linhas;
     while (q.next()) {
         Generico g;
@@ -74,9 +77,10 @@ void AgendaController::incluirAgenda(const Agenda& a) {
               {QStringLiteral("DESEVE"), a.DESEVE},
               {QStringLiteral("CHKLEM"), a.CHKLEM},
               {QStringLiteral("HORLEM"), a.HORLEM}});
-    executa(QStringLiteral("INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, DATEVE, HOREVE, TITEVE, DESEVE, "
-                           "CHKLEM, HORLEM) VALUES (:CODEVE, :CODVEN, :CODEMP, :CODCCU, :DATEVE, :HOREVE, :TITEVE, "
-                           ":DESEVE, :CHKLEM, :HORLEM)"),
+    executa(QStringLiteral(
+                "INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, DATEVE, HOREVE, TITEVE, DESEVE, "
+                "CHKLEM, HORLEM) VALUES (:CODEVE, :CODVEN, :CODEMP, :CODCCU, :DATEVE, :HOREVE, :TITEVE, "
+                ":DESEVE, :CHKLEM, :HORLEM)"),
             v);
 }
 
@@ -88,14 +92,16 @@ void AgendaController::alterarAgenda(const Agenda& a) {
               {QStringLiteral("DESEVE"), a.DESEVE},
               {QStringLiteral("CHKLEM"), a.CHKLEM},
               {QStringLiteral("HORLEM"), a.HORLEM}});
-    executa(QStringLiteral("UPDATE F510AGE SET DATEVE = :DATEVE, HOREVE = :HOREVE, TITEVE = :TITEVE, "
-                           "DESEVE = :DESEVE, CHKLEM = :CHKLEM, HORLEM = :HORLEM "
-                           "WHERE CODEVE = :CODEVE AND CODVEN = :CODVEN AND CODEMP = :CODEMP AND CODCCU = :CODCCU"),
+    executa(QStringLiteral(
+                "UPDATE F510AGE SET DATEVE = :DATEVE, HOREVE = :HOREVE, TITEVE = :TITEVE, "
+                "DESEVE = :DESEVE, CHKLEM = :CHKLEM, HORLEM = :HORLEM "
+                "WHERE CODEVE = :CODEVE AND CODVEN = :CODVEN AND CODEMP = :CODEMP AND CODCCU = :CODCCU"),
             v);
 }
 
 void AgendaController::deletarAgenda(const Agenda& a) {
-    executa(QStringLiteral("DELETE FROM F510AGE "
-                           "WHERE CODEVE = :CODEVE AND CODVEN = :CODVEN AND CODEMP = :CODEMP AND CODCCU = :CODCCU"),
+    executa(QStringLiteral(
+                "DELETE FROM F510AGE "
+                "WHERE CODEVE = :CODEVE AND CODVEN = :CODVEN AND CODEMP = :CODEMP AND CODCCU = :CODCCU"),
             chave(a));
 }

@@ -19,9 +19,9 @@ void UsuarioController::setDataProvider(std::optional<QList<Usuario>> l) {
 }
 
 void UsuarioController::getUsuario(const Filtro& condicao) {
-    setDataProvider(consulta<Usuario>(
-        QStringLiteral("SELECT * FROM F599USU WHERE ") + condicao.texto() + QStringLiteral(" ORDER BY CODUSU"),
-        condicao.valores));
+    setDataProvider(consulta<Usuario>(QStringLiteral("SELECT * FROM F599USU WHERE ") + condicao.texto() +
+                                          QStringLiteral(" ORDER BY CODUSU"),
+                                      condicao.valores));
 }
 
 void UsuarioController::atualizaSenha(const QString& senhaCriptografada, const QString& nomUsu) {

@@ -44,13 +44,15 @@ public:
         return DATEVE.mid(8, 2) + QLatin1Char('/') + DATEVE.mid(5, 2) + QLatin1Char('/') + DATEVE.left(4);
     }
     void setDATAEVE(const QString& ddmmaaaa) {
-        DATEVE = ddmmaaaa.mid(6, 4) + QLatin1Char('-') + ddmmaaaa.mid(3, 2) + QLatin1Char('-') + ddmmaaaa.mid(0, 2);
+        DATEVE = ddmmaaaa.mid(6, 4) + QLatin1Char('-') + ddmmaaaa.mid(3, 2) + QLatin1Char('-') +
+                 ddmmaaaa.mid(0, 2);
     }
 
     // The label of the reminder offset; "" for anything but the four offsets the form offers.
     QString HORA() const { return rotuloDe(HORLEM); }
     QString IMGLEM() const {
-        return CHKLEM == QLatin1String("S") ? QStringLiteral("assets/icons/alerta.png") : QString(QLatin1String(""));
+        return CHKLEM == QLatin1String("S") ? QStringLiteral("assets/icons/alerta.png")
+                                            : QString(QLatin1String(""));
     }
 
     // The four reminder offsets: label shown, date modifier stored.

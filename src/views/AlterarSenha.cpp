@@ -10,7 +10,9 @@ AlterarSenha* AlterarSenha::show(Popups& popups, std::function<void()> fConclusa
     return t;
 }
 
-void AlterarSenha::inicializa() { m_usuarioVo = Usuario(); }
+void AlterarSenha::inicializa() {
+    m_usuarioVo = Usuario();
+}
 
 void AlterarSenha::setSenUsu(const QString& s) {
     if (s == m_senUsu)

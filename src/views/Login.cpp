@@ -11,7 +11,8 @@ namespace {
 const QString kSincronizacao = QStringLiteral("AtualizaDadosPHP2");
 }
 
-Login::Login(Navigator& nav, const QVariant& dados, QObject* parent) : Tela(nav, dados, parent) {}
+Login::Login(Navigator& nav, const QVariant& dados, QObject* parent)
+    : Tela(nav, dados, parent) {}
 
 Login::~Login() = default;
 

@@ -8,7 +8,8 @@
 #include <QPointer>
 
 MenuPrincipal::MenuPrincipal(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_usuarioController(controller<UsuarioController>()) {}
+    : Tela(nav, dados, parent)
+    , m_usuarioController(controller<UsuarioController>()) {}
 
 MenuPrincipal::~MenuPrincipal() = default;
 
@@ -76,9 +77,13 @@ void MenuPrincipal::mostraBanner(bool removeSemAlertas) {
     emit bannerChanged();
 }
 
-void MenuPrincipal::exibeAlerta() { mostraBanner(false); }
+void MenuPrincipal::exibeAlerta() {
+    mostraBanner(false);
+}
 
-void MenuPrincipal::atualizaAlerta() { mostraBanner(true); }
+void MenuPrincipal::atualizaAlerta() {
+    mostraBanner(true);
+}
 
 void MenuPrincipal::descartaWebView() {
     if (!m_temWebView)

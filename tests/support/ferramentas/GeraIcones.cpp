@@ -38,7 +38,8 @@ void pessoa(QPainter& p, QPointF c, qreal s, const QColor& cor = Qt::white) {
     p.drawEllipse(QPointF(c.x(), c.y() - 14 * s), 11 * s, 11 * s);
     QPainterPath corpo;
     corpo.moveTo(c.x() - 22 * s, c.y() + 24 * s);
-    corpo.cubicTo(c.x() - 22 * s, c.y() - 2 * s, c.x() + 22 * s, c.y() - 2 * s, c.x() + 22 * s, c.y() + 24 * s);
+    corpo.cubicTo(c.x() - 22 * s, c.y() - 2 * s, c.x() + 22 * s, c.y() - 2 * s, c.x() + 22 * s,
+                  c.y() + 24 * s);
     corpo.closeSubpath();
     p.drawPath(corpo);
 }
@@ -59,7 +60,11 @@ void seta(QPainter& p, QPointF de, QPointF para) {
 
 const QList<std::pair<QString, std::function<void(QPainter&)>>>& icones() {
     static const QList<std::pair<QString, std::function<void(QPainter&)>>> l = {
-        {"Cliente", [](QPainter& p) { fundo(p, "#2E86C1"); pessoa(p, {48, 50}, 1.2); }},
+        {"Cliente",
+         [](QPainter& p) {
+             fundo(p, "#2E86C1");
+             pessoa(p, {48, 50}, 1.2);
+         }},
         {"Produto",
          [](QPainter& p) {
              fundo(p, "#CA6F1E");
@@ -175,31 +180,59 @@ const QList<std::pair<QString, std::function<void(QPainter&)>>>& icones() {
              letras(p, QStringLiteral("!"), QColor("#1C2833"), 44);
          }},
         // Order situations, items, messages and prices.
-        {"digitado", [](QPainter& p) { fundo(p, "#2E86C1"); letras(p, QStringLiteral("D")); }},
-        {"digitadoOrc", [](QPainter& p) { fundo(p, "#AF7AC5"); letras(p, QStringLiteral("O")); }},
-        {"enviado", [](QPainter& p) { fundo(p, "#F39C12"); seta(p, {26, 48}, {70, 48}); }},
-        {"faturado", [](QPainter& p) {
+        {"digitado",
+         [](QPainter& p) {
+             fundo(p, "#2E86C1");
+             letras(p, QStringLiteral("D"));
+         }},
+        {"digitadoOrc",
+         [](QPainter& p) {
+             fundo(p, "#AF7AC5");
+             letras(p, QStringLiteral("O"));
+         }},
+        {"enviado",
+         [](QPainter& p) {
+             fundo(p, "#F39C12");
+             seta(p, {26, 48}, {70, 48});
+         }},
+        {"faturado",
+         [](QPainter& p) {
              fundo(p, "#239B56");
              p.setPen(caneta(8));
              p.drawPolyline(QPolygonF({{26, 50}, {42, 66}, {70, 32}}));
          }},
-        {"cancelado", [](QPainter& p) {
+        {"cancelado",
+         [](QPainter& p) {
              fundo(p, "#C0392B");
              p.setPen(caneta(8));
              p.drawLine(QPointF(30, 30), QPointF(66, 66));
              p.drawLine(QPointF(66, 30), QPointF(30, 66));
          }},
-        {"item_C", [](QPainter& p) { fundo(p, "#C0392B"); letras(p, QStringLiteral("C")); }},
-        {"item_E", [](QPainter& p) { fundo(p, "#F39C12"); letras(p, QStringLiteral("E")); }},
-        {"item_F", [](QPainter& p) { fundo(p, "#239B56"); letras(p, QStringLiteral("F")); }},
-        {"msgLida", [](QPainter& p) {
+        {"item_C",
+         [](QPainter& p) {
+             fundo(p, "#C0392B");
+             letras(p, QStringLiteral("C"));
+         }},
+        {"item_E",
+         [](QPainter& p) {
+             fundo(p, "#F39C12");
+             letras(p, QStringLiteral("E"));
+         }},
+        {"item_F",
+         [](QPainter& p) {
+             fundo(p, "#239B56");
+             letras(p, QStringLiteral("F"));
+         }},
+        {"msgLida",
+         [](QPainter& p) {
              fundo(p, "#95A5A6");
              p.setPen(caneta(5));
              p.setBrush(Qt::NoBrush);
              p.drawRoundedRect(QRectF(18, 28, 60, 42), 4, 4);
              p.drawPolyline(QPolygonF({{18, 30}, {48, 54}, {78, 30}}));
          }},
-        {"novaMsg", [](QPainter& p) {
+        {"novaMsg",
+         [](QPainter& p) {
              fundo(p, "#7D3C98");
              p.setPen(caneta(5));
              p.setBrush(Qt::NoBrush);
@@ -209,9 +242,18 @@ const QList<std::pair<QString, std::function<void(QPainter&)>>>& icones() {
              p.setBrush(QColor("#E74C3C"));
              p.drawEllipse(QPointF(72, 26), 12, 12);
          }},
-        {"precoAlterado", [](QPainter& p) { fundo(p, "#D35400"); letras(p, QStringLiteral("$!"), Qt::white, 34); }},
-        {"ultimoPreco", [](QPainter& p) { fundo(p, "#2471A3"); letras(p, QStringLiteral("$"), Qt::white, 44); }},
-        {"vencido", [](QPainter& p) {
+        {"precoAlterado",
+         [](QPainter& p) {
+             fundo(p, "#D35400");
+             letras(p, QStringLiteral("$!"), Qt::white, 34);
+         }},
+        {"ultimoPreco",
+         [](QPainter& p) {
+             fundo(p, "#2471A3");
+             letras(p, QStringLiteral("$"), Qt::white, 44);
+         }},
+        {"vencido",
+         [](QPainter& p) {
              fundo(p, "#C0392B");
              p.setPen(caneta(5));
              p.setBrush(Qt::NoBrush);
