@@ -191,6 +191,8 @@ private slots:
                                         << "não respondeu em 0.3 segundos";
         QTest::newRow("conexao fechada") << ServidorEmpresa::fechaConexao() << FalhaRemota::ConexaoEncerrada
                                          << "encerrou a conexão";
+        QTest::newRow("conexao reiniciada") << ServidorEmpresa::reiniciaConexao() << FalhaRemota::ConexaoEncerrada
+                                            << "encerrou a conexão";
         QTest::newRow("lixo no lugar de AMF") << ServidorEmpresa::lixo() << FalhaRemota::RespostaInvalida
                                               << "Resposta AMF inválida no byte";
         QTest::newRow("corpo vazio") << ServidorEmpresa::lixo(QByteArray()) << FalhaRemota::RespostaInvalida
@@ -216,7 +218,7 @@ private slots:
         QVERIFY2(fim.falha.detalhe.contains(detalhe), qPrintable(fim.falha.detalhe));
         QVERIFY(fim.naThreadDaInterface);
         // Qt's HTTP stack sends a request once more when the connection closes before any reply.
-        if (roteiro.tipo == ServidorEmpresa::Tipo::FechaConexao)
+        if (roteiro.tipo == ServidorEmpresa::Tipo::FechaConexao || roteiro.tipo == ServidorEmpresa::Tipo::ReiniciaConexao)
             QVERIFY(servidor->chamadas().size() >= 1);
         else
             QCOMPARE(servidor->chamadas().size(), 1);

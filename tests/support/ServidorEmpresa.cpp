@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUuid>
+#include <sys/socket.h>
 
 namespace {
 // Largest request read; the export of a big device stays far below.
@@ -46,6 +47,11 @@ ServidorEmpresa::Roteiro ServidorEmpresa::atraso(int ms, const QVariant& valor) 
 ServidorEmpresa::Roteiro ServidorEmpresa::fechaConexao() {
     Roteiro r;
     r.tipo = Tipo::FechaConexao;
+    return r;
+}
+ServidorEmpresa::Roteiro ServidorEmpresa::reiniciaConexao() {
+    Roteiro r;
+    r.tipo = Tipo::ReiniciaConexao;
     return r;
 }
 ServidorEmpresa::Roteiro ServidorEmpresa::lixo(const QByteArray& corpo) {
@@ -227,6 +233,13 @@ void ServidorEmpresa::atende(QTcpSocket* s, const QByteArray& caminho, const QBy
                  "text/html");
         return;
     case Tipo::FechaConexao: s->abort(); return;
+    case Tipo::ReiniciaConexao: {
+        // Closing with a zero linger time sends RST.
+        const linger l{1, 0};
+        ::setsockopt(int(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &l, sizeof l);
+        s->abort();
+        return;
+    }
     case Tipo::Lixo: responde(s, 200, "OK", r.lixo, "text/html"); return;
     }
 }

@@ -23,7 +23,7 @@ public:
     static constexpr quint16 PortaPadrao = 911;
     static constexpr const char* Caminho = "/brumaltenda/AMF/amfphp/gateway.php";
 
-    enum class Tipo { Resultado, Falha, Http500, Atraso, FechaConexao, Lixo };
+    enum class Tipo { Resultado, Falha, Http500, Atraso, FechaConexao, ReiniciaConexao, Lixo };
     struct Roteiro {
         Tipo tipo = Tipo::Resultado;
         QVariant resultado;               // Resultado, Atraso (null: from the source)
@@ -38,6 +38,7 @@ public:
     static Roteiro http500();
     static Roteiro atraso(int ms, const QVariant& valor = {});
     static Roteiro fechaConexao();
+    static Roteiro reiniciaConexao(); // a TCP reset instead of an orderly close
     static Roteiro lixo(const QByteArray& corpo = QByteArrayLiteral("<br />\n<b>Fatal error</b>: erro de sintaxe"));
 
     struct Chamada {
