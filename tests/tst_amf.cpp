@@ -260,6 +260,8 @@ private slots:
         QTest::newRow("amf0 ecma com indice faltando vira mapa")
             << hex("08 00000002 0001 30 02 0001 61 0001 32 02 0001 62 000009")
             << QVariant(QVariantMap{{"0", "a"}, {"2", "b"}});
+        QTest::newRow("amf0 ecma com espaco na chave vira mapa")
+            << hex("08 00000001 0002 2030 02 0001 61 000009") << QVariant(QVariantMap{{" 0", "a"}});
         QTest::newRow("amf0 ecma com zero a esquerda vira mapa")
             << hex("08 00000001 0002 3030 02 0001 61 000009") << QVariant(QVariantMap{{"00", "a"}});
         QTest::newRow("amf0 lista estrita com referencia a objeto")

@@ -187,8 +187,8 @@ private slots:
         QTest::newRow("falha do servico com detalhe")
             << ServidorEmpresa::falha("falhou", "Server.Processing", "linha 12") << "Server.Processing" << "linha 12";
         QTest::newRow("HTTP 500") << ServidorEmpresa::http500() << FalhaRemota::StatusHttp << "HTTP 500";
-        QTest::newRow("tempo esgotado") << ServidorEmpresa::atraso(1500, listas({})) << FalhaRemota::TempoEsgotado
-                                        << "não respondeu em 0.3 segundos";
+        QTest::newRow("tempo esgotado") << ServidorEmpresa::atraso(3000, listas({})) << FalhaRemota::TempoEsgotado
+                                        << "não respondeu em 0.5 segundos";
         QTest::newRow("conexao fechada") << ServidorEmpresa::fechaConexao() << FalhaRemota::ConexaoEncerrada
                                          << "encerrou a conexão";
         QTest::newRow("conexao reiniciada") << ServidorEmpresa::reiniciaConexao() << FalhaRemota::ConexaoEncerrada
@@ -207,7 +207,10 @@ private slots:
         QFETCH(QString, detalhe);
         servidor->programa("atualizaPedido", roteiro);
         ServicoSincronizacao s("127.0.0.1", Servico);
-        s.setTempoLimite(300);
+        // A short time-out only where the server is told to be late, so a busy machine cannot turn
+        // another row into a time-out.
+        if (roteiro.tipo == ServidorEmpresa::Tipo::Atraso)
+            s.setTempoLimite(500);
         QSignalSpy resultados(&s, &ServicoSincronizacao::resultado);
         QSignalSpy falhas(&s, &ServicoSincronizacao::falha);
         s.atualizaPedido("1", "150");

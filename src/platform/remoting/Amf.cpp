@@ -245,10 +245,14 @@ private:
             const QString& k = it.key();
             if (k.isEmpty() || k.size() > 10 || (k.size() > 1 && k.at(0) == QLatin1Char('0')))
                 return {};
-            bool ok;
-            const qlonglong i = k.toLongLong(&ok) - primeiro;
-            if (!ok || k.at(0) == QLatin1Char('+') || k.at(0) == QLatin1Char('-') || i < 0 || i >= n ||
-                ordem[qsizetype(i)])
+            qlonglong i = 0;
+            for (QChar c : k) {
+                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                    return {};
+                i = i * 10 + (c.unicode() - '0');
+            }
+            i -= primeiro;
+            if (i < 0 || i >= n || ordem[qsizetype(i)])
                 return {};
             ordem[qsizetype(i)] = &it.value();
         }
