@@ -50,7 +50,7 @@ QString MenuPrincipal::documentoBanner(const QString& textos) {
     return QStringLiteral("<html><head><meta charset=\"utf-8\">"
                           "<meta http-equiv=\"Content-Security-Policy\" "
                           "content=\"default-src 'none'; style-src 'unsafe-inline'\">"
-                          "<style>body{margin:0;overflow:hidden;background:#FFFFFF;}h4{margin:6px 0;}</style>"
+                          "<style>body{margin:0;overflow:hidden;background:#FFFFFF;font-family:sans-serif;}h4{margin:6px 0;}</style>"
                           "</head><body>"
                           "<div align=\"center\"><h4><span style=\"color: rgb(0, 0, 255);\">"
                           "<marquee behavior=\"scroll\">") +
