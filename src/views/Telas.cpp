@@ -5,10 +5,12 @@
 #include "views/InfoFinanc.h"
 #include "views/Login.h"
 #include "views/MenuPrincipal.h"
+#include "views/Produtos.h"
 
 void Telas::registra() {
     Navigator::registra<Login>(QStringLiteral("Login"));
     Navigator::registra<InfoFinanc>(QStringLiteral("InfoFinanc"));
     Navigator::registra<MenuPrincipal>(QStringLiteral("MenuPrincipal"));
     Navigator::registra<AlterarSenha>(QStringLiteral("AlterarSenha"));
+    Navigator::registra<Produtos>(QStringLiteral("Produtos"));
 }

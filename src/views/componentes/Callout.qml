@@ -44,9 +44,18 @@ Button {
             radius: 6
             border.color: "#B8C2CC"
         }
-        contentItem: ColumnLayout {
-            id: corpo
-            spacing: 8
+        // Tall contents scroll inside the panel instead of running off the screen.
+        height: Math.min(implicitHeight, (Overlay.overlay ? Overlay.overlay.height : 800) - 72)
+        contentItem: Flickable {
+            clip: true
+            implicitHeight: corpo.implicitHeight
+            contentHeight: corpo.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            ColumnLayout {
+                id: corpo
+                width: painel.availableWidth
+                spacing: 8
+            }
         }
     }
 }

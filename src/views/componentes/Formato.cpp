@@ -18,6 +18,13 @@ QString Formato::moeda(double valor) {
     return ptBR().toCurrencyString(valor, QStringLiteral("R$"), 2);
 }
 
+QString Formato::preco(double valor) {
+    if (std::isnan(valor))
+        valor = 0;
+    const qint64 milesimos = qRound64(valor * 1000);
+    return ptBR().toCurrencyString(valor, QStringLiteral("R$"), milesimos % 10 ? 3 : 2);
+}
+
 QString Formato::numero(double valor, int casas) {
     if (std::isnan(valor))
         valor = 0;

@@ -16,6 +16,8 @@ public:
 
     // Money with the currency sign and two decimals; NaN counts as 0.
     Q_INVOKABLE static QString moeda(double valor);
+    // A price: money with two decimals, or three when the third is not zero (R$ 11,313).
+    Q_INVOKABLE static QString preco(double valor);
     // A number with grouping and exactly `casas` decimals.
     Q_INVOKABLE static QString numero(double valor, int casas = 2);
     // The shortest decimal form with a decimal comma and no grouping (12, 2,5, 0,125).

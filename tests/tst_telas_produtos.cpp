@@ -1,0 +1,177 @@
+// The products screen driven through its class: paging over 95 products, the filter callout
+// and its spinners, the table kept while paging, and the detail labels.
+#include "controllers/FamiliaController.h"
+#include "controllers/ProdutoController.h"
+#include "tst_telas_comum.h"
+#include "views/Produtos.h"
+#include "views/componentes/Formato.h"
+
+#include <QTest>
+
+class TstTelasProdutos : public QObject {
+    Q_OBJECT
+private:
+    BancadaTelas b;
+
+    QStringList codigos() {
+        QStringList l;
+        if (const auto& d = b.tv->produtoController()->dataProvider())
+            for (const Produto& p : *d)
+                l << QString::number(p.CODPRO);
+        return l;
+    }
+    Produtos* abre(const char* agora = "2024-03-07T10:00:00") {
+        b.monta({"telas_produtos.sql"}, agora);
+        return b.abre<Produtos>("Produtos");
+    }
+
+private slots:
+    void cleanup() { b.desmonta(); }
+
+    void paginacao_95Produtos() {
+        auto* t = abre();
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...3"));
+        QCOMPARE(codigos().size(), 40);
+        QCOMPARE(codigos().first(), QStringLiteral("3001"));
+        t->proximaPagina();
+        QCOMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+        QCOMPARE(codigos().first(), QStringLiteral("3041"));
+        QCOMPARE(codigos().last(), QStringLiteral("3080"));
+        t->proximaPagina();
+        QCOMPARE(t->lbPaginas(), QStringLiteral("3...3"));
+        QCOMPARE(codigos().size(), 15);
+        QCOMPARE(codigos().last(), QStringLiteral("3095"));
+        t->proximaPagina(); // past the last page: nothing happens
+        QCOMPARE(t->lbPaginas(), QStringLiteral("3...3"));
+        QCOMPARE(t->paginador().inicio(), 80);
+        QCOMPARE(codigos().size(), 15);
+        t->paginaAnterior();
+        QCOMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+        QCOMPARE(codigos().first(), QStringLiteral("3041"));
+        t->paginaAnterior();
+        t->paginaAnterior(); // the first page shows itself again
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...3"));
+        QCOMPARE(codigos().first(), QStringLiteral("3001"));
+    }
+
+    void paginacao_mantemATabelaDaAbertura() {
+        auto* t = abre();
+        t->proximaPagina();
+        // Still each product by its own unit's table (10), never table 1's prices.
+        QVERIFY(!t->tabela().has_value());
+        QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 2.5);
+    }
+
+    void filtro_semTabelaEscolhidaUsaATabela1() {
+        auto* t = abre();
+        t->btFiltar_clickHandler();
+        QCOMPARE(t->tabela(), std::optional<int>(1));
+        QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 99.0);
+        t->proximaPagina();
+        QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 99.0);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+    }
+
+    void callout_carregaListasEEscolheAPrimeiraTabela() {
+        auto* t = abre();
+        t->calloutFiltro_openHandler();
+        QCOMPARE(t->grupos().size(), 3); // TODOS, CASA, PESSOAL
+        QCOMPARE(t->familias().size(), 3);
+        QCOMPARE(t->tabelaVo().CODTAB, 10); // names from Z to A: TABELA PADRAO first
+        QCOMPARE(t->indiceGrupo(), 0);
+        t->btFiltar_clickHandler();
+        QCOMPARE(t->tabela(), std::optional<int>(10));
+        QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 2.5);
+        t->spinnerTabela_clickHandler(1); // TABELA ATACADO, filtered at once
+        QCOMPARE(t->tabela(), std::optional<int>(1));
+        QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 99.0);
+    }
+
+    void spinners_grupoEFamilia() {
+        auto* t = abre();
+        t->calloutFiltro_openHandler();
+        t->spinnerGrupo_clickHandler(2); // PESSOAL
+        QCOMPARE(t->grupoVo().DESGFA, QStringLiteral("PESSOAL"));
+        // Families narrowed to the group; the chosen family stays as it was.
+        QCOMPARE(t->familias().size(), 2);
+        QCOMPARE(t->familiaVo().CODFAM, 0);
+        QCOMPARE(codigos().size(), 15);
+        QCOMPARE(codigos().first(), QStringLiteral("3081"));
+        t->spinnerFamilia_clickHandler(1); // HIGIENE
+        QCOMPARE(t->familiaVo().DESFAM, QStringLiteral("HIGIENE"));
+        QCOMPARE(codigos().size(), 15);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+        t->spinnerGrupo_clickHandler(0); // TODOS: every family again, the family under the spinner
+        QCOMPARE(t->familias().size(), 3);
+        QCOMPARE(t->familiaVo().CODFAM, 0);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...3"));
+    }
+
+    void filtro_descricaoECodigo_data() {
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("produtos");
+        QTest::addColumn<QString>("rotulo");
+        QTest::newRow("parte da descricao sem caixa") << "duto 09" << "" << QStringList{"3090", "3091", "3092", "3093", "3094", "3095"} << "1...1";
+        QTest::newRow("codigo exato") << "" << " 3005 " << QStringList{"3005"} << "1...1";
+        QTest::newRow("codigo que nao e numero") << "" << "30x" << QStringList{} << "";
+        QTest::newRow("curinga digitado e literal") << "_" << "" << QStringList{} << "";
+    }
+    void filtro_descricaoECodigo() {
+        QFETCH(QString, descricao);
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, produtos);
+        QFETCH(QString, rotulo);
+        auto* t = abre();
+        t->setSearchDES(descricao);
+        t->setSearchCOD(codigo);
+        t->btFiltar_clickHandler();
+        QCOMPARE(codigos(), produtos);
+        QCOMPARE(t->lbPaginas(), rotulo);
+        t->proximaPagina();
+        QCOMPARE(t->paginador().inicio(), 0);
+    }
+
+    void alteradosRecentemente_pelaDataLocal() {
+        // 22:30 in São Paulo is already the 8th in UTC; the window still counts local days.
+        auto* t = abre("2024-03-07T22:30:00");
+        t->calloutFiltro_openHandler(); // table 10, whose rows carry the change dates
+        t->setCkAlteracao(true);
+        t->btFiltar_clickHandler();
+        QCOMPARE(codigos(), QStringList{"3001"}); // 5 days before today; 3002 (6 days) is not
+    }
+
+    void detalhes_doProdutoTocado() {
+        auto* t = abre();
+        t->lstProdutos_clickHandler(0);
+        QCOMPARE(t->famPro(), QStringLiteral("LIMPEZA"));
+        QCOMPARE(t->estPro(), QStringLiteral("25 - CX"));
+        QCOMPARE(t->prcTab(), Formato::preco(2.5));
+        QCOMPARE(t->datAlt(), QStringLiteral("02/03/2024"));
+        QCOMPARE(t->novPrv(), Formato::preco(2.75));
+        QCOMPARE(t->desCos(), QStringLiteral("COMISSAO 3%"));
+        t->lstProdutos_clickHandler(2); // no change date, no commission text
+        QCOMPARE(t->datAlt(), QString(""));
+        QCOMPARE(t->desCos(), QString(""));
+        QVERIFY(!t->desCos().isNull());
+    }
+
+    void formatos_ptBR_data() {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("moeda");
+        QTest::addColumn<QString>("preco");
+        QTest::newRow("inteiro") << 2.0 << QString::fromUtf8("R$\u00a02,00") << QString::fromUtf8("R$\u00a02,00");
+        QTest::newRow("milhar") << 1234.5 << QString::fromUtf8("R$\u00a01.234,50") << QString::fromUtf8("R$\u00a01.234,50");
+        QTest::newRow("tres casas") << 11.313 << QString::fromUtf8("R$\u00a011,31") << QString::fromUtf8("R$\u00a011,313");
+    }
+    void formatos_ptBR() {
+        QFETCH(double, valor);
+        QFETCH(QString, moeda);
+        QFETCH(QString, preco);
+        QCOMPARE(Formato::moeda(valor), moeda);
+        QCOMPARE(Formato::preco(valor), preco);
+    }
+};
+
+QTEST_MAIN(TstTelasProdutos)
+#include "tst_telas_produtos.moc"
