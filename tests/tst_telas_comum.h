@@ -36,11 +36,12 @@ struct BancadaTelas {
     }
     Popups& popups() { return tv->popups(); }
     QString nomeTela() { return tv->navegador().nome(); }
-    // The text and title of the top pop-up, "" when none is open.
+    // The text of the last pop-up shown, before any line breaking; "" when none was.
     QString alerta() {
-        const Popups::Item* i = tv->popups().topo();
-        return i ? i->mensagem : QString();
+        const QStringList& h = tv->popups().historico();
+        return h.isEmpty() ? QString() : h.last();
     }
+    // The title of the top pop-up, "" when none is open.
     QString tituloAlerta() {
         const Popups::Item* i = tv->popups().topo();
         return i ? i->titulo : QString();

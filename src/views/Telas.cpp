@@ -2,6 +2,8 @@
 
 #include "platform/Navigator.h"
 #include "views/AlterarSenha.h"
+#include "views/CadastroClientes.h"
+#include "views/Clientes.h"
 #include "views/InfoFinanc.h"
 #include "views/Login.h"
 #include "views/MenuPrincipal.h"
@@ -13,4 +15,6 @@ void Telas::registra() {
     Navigator::registra<MenuPrincipal>(QStringLiteral("MenuPrincipal"));
     Navigator::registra<AlterarSenha>(QStringLiteral("AlterarSenha"));
     Navigator::registra<Produtos>(QStringLiteral("Produtos"));
+    Navigator::registra<Clientes>(QStringLiteral("Clientes"));
+    Navigator::registra<CadastroClientes>(QStringLiteral("CadastroClientes"));
 }
