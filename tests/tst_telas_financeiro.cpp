@@ -178,7 +178,8 @@ private slots:
         b.monta();
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
         t->btVoltar_clickHandler();
-        QCOMPARE(b.tv->navegador().pilha().size(), 1 + (Navigator::registradas().contains("MenuPrincipal") ? 1 : 0));
+        QCOMPARE(b.nomeTela(), QStringLiteral("MenuPrincipal"));
+        QCOMPARE(b.tv->navegador().pilha(), (QStringList{"InfoFinanc", "MenuPrincipal"}));
     }
 };
 

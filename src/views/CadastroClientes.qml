@@ -57,7 +57,7 @@ TelaBase {
                     text: pagina.campos.REDECLI || ""
                     visible: text !== ""
                     font.bold: true
-                    color: "#1F5F99"
+                    color: "#1B4F72"
                 }
             }
             CampoForm { tela: pagina.tela; campo: "RAZCLI"; rotulo: "Razão social"; editavel: pagina.livre }

@@ -133,7 +133,7 @@ TelaBase {
                     text: pagina.tela ? pagina.tela.lbTotal : ""
                     font.pixelSize: 18
                     font.bold: true
-                    color: "#1F5F99"
+                    color: "#1B4F72"
                 }
             }
         }

@@ -133,7 +133,7 @@ TelaBase {
                 Rotulo { text: "Estoque" }
                 Label { text: pagina.tela ? pagina.tela.estPro : ""; textFormat: Text.PlainText }
                 Rotulo { text: "Preço" }
-                Label { text: pagina.tela ? pagina.tela.prcTab : ""; font.bold: true; color: "#1F5F99" }
+                Label { text: pagina.tela ? pagina.tela.prcTab : ""; font.bold: true; color: "#1B4F72" }
                 Rotulo { text: "Alteração da tabela" }
                 Label { text: pagina.tela ? pagina.tela.datAlt : "" }
                 Rotulo { text: "Novo preço" }

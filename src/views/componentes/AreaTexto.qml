@@ -8,11 +8,11 @@ TextArea {
     font.pixelSize: 16
     wrapMode: TextEdit.Wrap
     selectByMouse: true
-    color: enabled ? "#1E2A36" : "#6B747D"
+    color: enabled ? "#1B2631" : "#6B747D"
     background: Rectangle {
         color: area.cor
         radius: 4
         border.width: area.activeFocus ? 2 : 1
-        border.color: area.activeFocus ? "#1F5F99" : "#C9CDD2"
+        border.color: area.activeFocus ? "#1B4F72" : "#C9CDD2"
     }
 }

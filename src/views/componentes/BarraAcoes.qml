@@ -17,7 +17,7 @@ ToolBar {
     signal proxima()
 
     implicitHeight: 56
-    background: Rectangle { color: "#1F5F99" }
+    background: Rectangle { color: "#1B4F72" }
 
     RowLayout {
         anchors.fill: parent

@@ -18,7 +18,7 @@ Button {
     contentItem: Label {
         text: botao.text
         font: botao.font
-        color: botao.naBarra ? "white" : "#1E2A36"
+        color: botao.naBarra ? "white" : "#1B2631"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

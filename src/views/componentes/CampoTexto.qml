@@ -8,12 +8,12 @@ TextField {
     implicitHeight: 48
     font.pixelSize: 16
     selectByMouse: true
-    color: enabled ? "#1E2A36" : "#6B747D"
+    color: enabled ? "#1B2631" : "#6B747D"
     background: Rectangle {
         color: campo.cor
         radius: 4
         border.width: campo.activeFocus ? 2 : 1
-        border.color: campo.activeFocus ? "#1F5F99" : "#C9CDD2"
+        border.color: campo.activeFocus ? "#1B4F72" : "#C9CDD2"
         opacity: campo.enabled ? 1 : 0.7
     }
 }

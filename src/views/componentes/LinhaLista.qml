@@ -42,7 +42,7 @@ ItemDelegate {
                 text: linha.rotulo
                 font.pixelSize: 16
                 font.bold: true
-                color: "#1E2A36"
+                color: "#1B2631"
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 Layout.fillWidth: true

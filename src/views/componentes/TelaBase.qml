@@ -4,5 +4,5 @@ import QtQuick.Controls
 // The page of a screen: its class instance in `tela`, a light background.
 Page {
     property var tela
-    background: Rectangle { color: "#F4F6F8" }
+    background: Rectangle { color: "#EEF2F5" }
 }
