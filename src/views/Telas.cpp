@@ -1,7 +1,9 @@
 #include "views/Telas.h"
 
 #include "platform/Navigator.h"
+#include "views/Agendas.h"
 #include "views/AlterarSenha.h"
+#include "views/CadastroAgenda.h"
 #include "views/CadastroClientes.h"
 #include "views/Clientes.h"
 #include "views/InfoFinanc.h"
@@ -17,4 +19,6 @@ void Telas::registra() {
     Navigator::registra<Produtos>(QStringLiteral("Produtos"));
     Navigator::registra<Clientes>(QStringLiteral("Clientes"));
     Navigator::registra<CadastroClientes>(QStringLiteral("CadastroClientes"));
+    Navigator::registra<Agendas>(QStringLiteral("Agendas"));
+    Navigator::registra<CadastroAgenda>(QStringLiteral("CadastroAgenda"));
 }
