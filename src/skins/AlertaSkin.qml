@@ -62,7 +62,7 @@ Item {
     Rectangle {
         id: background
         anchors.fill: parent
-        color: "#99000000"
+        color: "#66000000"
         MouseArea { anchors.fill: parent } // the screen below takes no input
     }
 

@@ -9,6 +9,10 @@ AlertaSkin {
     property var item
     titulo: item ? item.titulo : ""
     onFechar: Popups.fecha(janela.item.id)
+    // The keyboard leaves the screen below: Enter presses OK.
+    Component.onCompleted: btOk.forceActiveFocus()
+    Keys.onReturnPressed: btOk.clicked()
+    Keys.onEnterPressed: btOk.clicked()
 
     ColumnLayout {
         width: parent.width
@@ -34,6 +38,7 @@ AlertaSkin {
                 onClicked: Popups.cancela(janela.item.id)
             }
             Button {
+                id: btOk
                 objectName: "btOk"
                 text: "OK"
                 highlighted: true

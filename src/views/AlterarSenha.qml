@@ -10,6 +10,7 @@ AlertaSkin {
     property var tela
     titulo: "Alterar Senha"
     onFechar: if (tela) tela.fechar_clickHandler()
+    Component.onCompleted: senUsu.forceActiveFocus()
 
     ColumnLayout {
         width: parent.width

@@ -17,6 +17,13 @@ Page {
         }
     }
 
+    Component.onCompleted: {
+        if (nomUsu.text === "")
+            nomUsu.forceActiveFocus()
+        else
+            senUsu.forceActiveFocus()
+    }
+
     Connections {
         target: pagina.tela
         function onFocoChanged() {
