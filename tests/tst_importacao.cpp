@@ -4,6 +4,8 @@
 #include "controllers/BaseController.h"
 #include "controllers/Esquema.h"
 #include "controllers/UsuarioController.h"
+#include "platform/DbError.h"
+#include "platform/sync/Confinamento.h"
 #include "platform/sync/Importacao.h"
 
 #include <QDir>
@@ -321,15 +323,15 @@ private slots:
             << 1 << "CREATE TRIGGER T AFTER INSERT ON F510CID BEGIN DELETE FROM F599USU; END"
             << "CREATE TRIGGER";
         QTest::newRow("COMMIT") << 1 << "COMMIT"
-                                << "BEGIN/COMMIT/ROLLBACK";
+                                << "importação: COMMIT";
         QTest::newRow("ROLLBACK") << 1 << "ROLLBACK"
-                                  << "BEGIN/COMMIT/ROLLBACK";
+                                  << "importação: ROLLBACK";
         QTest::newRow("BEGIN") << 1 << "BEGIN"
-                               << "BEGIN/COMMIT/ROLLBACK";
+                               << "importação: BEGIN";
         QTest::newRow("SAVEPOINT") << 1 << "SAVEPOINT s"
                                    << "SAVEPOINT";
         QTest::newRow("RELEASE") << 1 << "RELEASE s"
-                                 << "SAVEPOINT";
+                                 << "importação: RELEASE";
         QTest::newRow("insert em tabela de outro passo")
             << 1 << "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU) VALUES (1, 1, 1)"
             << "INSERT F511PRO";
@@ -347,6 +349,51 @@ private slots:
         QTest::newRow("segundo comando igual")
             << 1 << "INSERT INTO F510CID (CODCID) VALUES (2);INSERT INTO F510CID (CODCID) VALUES (3)"
             << "Mais de um comando";
+        QTest::newRow("attach em minusculas")
+            << 1 << QStringLiteral("attach database '%1' as fora").arg(alvo) << "ATTACH";
+        QTest::newRow("VACUUM") << 1 << "VACUUM"
+                                << "importação: VACUUM";
+        QTest::newRow("VACUUM INTO") << 1 << QStringLiteral("VACUUM INTO '%1'").arg(alvo)
+                                     << "importação: VACUUM";
+        QTest::newRow("ANALYZE") << 1 << "ANALYZE"
+                                 << "não permitido";
+        QTest::newRow("REINDEX") << 1 << "REINDEX"
+                                 << "importação: REINDEX";
+        QTest::newRow("REINDEX de uma tabela sem indice") << 1 << "reindex F510CID"
+                                                          << "importação: REINDEX";
+        QTest::newRow("REINDEX depois de comentarios") << 1 << "/* manutencao */ -- x\n REINDEX"
+                                                       << "importação: REINDEX";
+        QTest::newRow("EXPLAIN") << 1 << "EXPLAIN DELETE FROM F510CID"
+                                 << "importação: EXPLAIN";
+        QTest::newRow("CREATE TEMP VIEW") << 1 << "CREATE TEMP VIEW V AS SELECT * FROM F511PRO"
+                                          << "CREATE";
+        QTest::newRow("replace em tabela de outro passo")
+            << 1 << "REPLACE INTO F511PRO (CODPRO, CODEMP, CODCCU) VALUES (900, 1, 10)"
+            << "INSERT F511PRO";
+        QTest::newRow("with delete em tabela de outro passo")
+            << 1 << "WITH X AS (SELECT 1) DELETE FROM F511PRO WHERE 1 IN (SELECT * FROM X)"
+            << "DELETE F511PRO";
+        QTest::newRow("update com subconsulta em outra tabela")
+            << 1 << "UPDATE F511PRO SET DESPRO = (SELECT NOMCID FROM F510CID LIMIT 1)"
+            << "UPDATE F511PRO";
+        QTest::newRow("segundo comando depois de comentario")
+            << 1 << "INSERT INTO F510CID (CODCID) VALUES (2); /* fim */ DELETE FROM F511PRO"
+            << "Mais de um comando";
+        QTest::newRow("segundo comando depois de comentario de linha")
+            << 1 << "INSERT INTO F510CID (CODCID) VALUES (2); -- fim\nDELETE FROM F511PRO"
+            << "Mais de um comando";
+        QTest::newRow("comentario antes do comando") << 1 << "-- limpeza\nDELETE FROM F511PRO"
+                                                     << "DELETE F511PRO";
+        QTest::newRow("writefile") << 1 << QStringLiteral("SELECT writefile('%1', 'x')").arg(alvo)
+                                   << "writefile";
+        QTest::newRow("readfile")
+            << 1 << "INSERT INTO F510CID (CODCID, NOMCID) VALUES (3, readfile('/etc/hostname'))"
+            << "readfile";
+        QTest::newRow("delete da contagem no passo 7") << 7 << "DELETE FROM F511EST"
+                                                       << "DELETE F511EST";
+        QTest::newRow("insert de cliente no passo 4")
+            << 4 << "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP) VALUES (0, 99, 1)"
+            << "INSERT F510CLI";
         QTest::newRow("consulta sem fim") << 1
                                           << "WITH RECURSIVE c(x) AS (SELECT 1000 UNION ALL SELECT x + 1 "
                                              "FROM c) INSERT INTO F510CID (CODCID) SELECT x FROM c"
@@ -363,9 +410,15 @@ private slots:
             "SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_master ORDER BY name");
         const QStringList produtos = tabelaInteira("F511PRO");
 
-        const QString valido = passo == 1
-                                   ? QStringLiteral("INSERT INTO F510CID (CODCID, NOMCID) VALUES (1, 'NOVA')")
-                                   : QStringLiteral("INSERT INTO F510TIP (CODTIP, CODEMP) VALUES (1, 1)");
+        amb->executaScript(
+            "INSERT INTO F511EST (CODCLI, CODPRO, CODEMP, DATEST) VALUES (1, 900, 1, '2024-03-07')");
+        const QStringList clientesAntes = clientes();
+
+        const QString valido =
+            passo == 1 ? QStringLiteral("INSERT INTO F510CID (CODCID, NOMCID) VALUES (1, 'NOVA')")
+            : passo == 4
+                ? QStringLiteral("INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, PDFORC) VALUES (1, 1, 1, 'N')")
+                : QStringLiteral("INSERT INTO F510TIP (CODTIP, CODEMP) VALUES (1, 1)");
         QString descricao;
         QCOMPARE(aplica(passo, umaLista({valido, texto}), &descricao), Importacao::codigoErro(passo));
         QVERIFY2(descricao.contains(motivo), qPrintable(descricao));
@@ -374,6 +427,8 @@ private slots:
         QCOMPARE(tabelaInteira("F510CID"), QStringList{"99|CIDADE ANTIGA|SP"});
         QCOMPARE(tabelaInteira("F511PRO"), produtos);
         QCOMPARE(conta("F510AGE"), 1);
+        QCOMPARE(conta("F511EST"), 1);
+        QCOMPARE(clientes(), clientesAntes);
         QCOMPARE(amb->linhas(
                      "SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_master ORDER BY name"),
                  esquema);
@@ -391,6 +446,59 @@ private slots:
         conexao->executaComando("DROP TABLE livre");
         // And the next step runs normally.
         QCOMPARE(aplica(passo, umaLista({valido})), QString());
+    }
+
+    // The authorizer on its own, behind the check of the statement's kind: what it refuses at
+    // prepare time, before anything runs.
+    void confinamento_autorizadorRecusa_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("attach") << "attach database ':memory:' as fora"
+                                << "ATTACH";
+        QTest::newRow("detach") << "DETACH DATABASE fora"
+                                << "DETACH";
+        QTest::newRow("pragma") << "PRAGMA writable_schema = ON"
+                                << "PRAGMA writable_schema";
+        QTest::newRow("drop") << "DROP TABLE F511PRO"
+                              << "DELETE sqlite_master";
+        QTest::newRow("create temp table") << "CREATE TEMP TABLE X (A)"
+                                           << "INSERT sqlite_temp_master";
+        QTest::newRow("create trigger")
+            << "CREATE TRIGGER T AFTER INSERT ON F510CID BEGIN DELETE FROM F599USU; END"
+            << "CREATE TRIGGER";
+        QTest::newRow("alter table") << "ALTER TABLE F510CID ADD COLUMN X TEXT"
+                                     << "ALTER TABLE";
+        QTest::newRow("commit") << "COMMIT"
+                                << "BEGIN/COMMIT/ROLLBACK";
+        QTest::newRow("rollback") << "ROLLBACK"
+                                  << "BEGIN/COMMIT/ROLLBACK";
+        QTest::newRow("savepoint") << "SAVEPOINT s"
+                                   << "SAVEPOINT";
+        QTest::newRow("release") << "RELEASE s"
+                                 << "SAVEPOINT";
+        QTest::newRow("analyze") << "ANALYZE F511PRO"
+                                 << "ANALYZE";
+        QTest::newRow("reindex de um indice") << "REINDEX sqlite_autoindex_F511PRO_1"
+                                              << "REINDEX";
+        QTest::newRow("insert em outra tabela") << "INSERT INTO F511PRO (CODPRO) VALUES (1)"
+                                                << "INSERT F511PRO";
+    }
+    void confinamento_autorizadorRecusa() {
+        QFETCH(QString, texto);
+        QFETCH(QString, recusa);
+        amb->carregaFixture("importacao_dispositivo.sql");
+        const QStringList esquema = amb->linhas("SELECT name FROM sqlite_master ORDER BY name");
+        conexao->executaComandoTransacao(QString(), "I");
+        {
+            Confinamento jaula(conexao->handle(), {QStringLiteral("F510CID")}, false);
+            Confinamento::TextoServidor servidor(jaula);
+            QVERIFY_THROWS_EXCEPTION(DbError, conexao->executaComandoTransacao(texto));
+            QCOMPARE(jaula.recusa(), recusa);
+        }
+        QVERIFY(conexao->transacaoAberta());
+        conexao->executaComandoTransacao(QString(), "E");
+        QCOMPARE(amb->linhas("SELECT name FROM sqlite_master ORDER BY name"), esquema);
+        QCOMPARE(conta("F511PRO"), 2);
     }
 
     void confinamento_permite_data() {
@@ -454,6 +562,17 @@ private slots:
         QTest::newRow("attach") << "ATTACH DATABASE ':memory:' AS x" << false;
         QTest::newRow("dois comandos")
             << "INSERT INTO F599USU (CODUSU, CODEMP) VALUES (1, 1); DELETE FROM F510CID" << false;
+        QTest::newRow("vacuum") << "VACUUM" << false;
+        QTest::newRow("vacuum into um arquivo") << QStringLiteral("VACUUM INTO '%1/importacao-copia-%2.db'")
+                                                       .arg(QDir::tempPath())
+                                                       .arg(QCoreApplication::applicationPid())
+                                                << false;
+        QTest::newRow("reindex") << "REINDEX" << false;
+        QTest::newRow("reindex de uma tabela sem indice") << "REINDEX F510CID" << false;
+        QTest::newRow("analyze") << "ANALYZE" << false;
+        QTest::newRow("create temp table") << "CREATE TEMP TABLE X (A)" << false;
+        QTest::newRow("pragma de escrita") << "PRAGMA user_version = 7" << false;
+        QTest::newRow("begin") << "BEGIN" << false;
     }
     void comandoDoUsuario_soNaTabelaDeUsuarios() {
         QFETCH(QString, texto);
@@ -466,6 +585,10 @@ private slots:
             ok = false;
         }
         QCOMPARE(ok, aceito);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("%1/importacao-copia-%2.db")
+                                       .arg(QDir::tempPath())
+                                       .arg(QCoreApplication::applicationPid())));
+        QCOMPARE(amb->valor("PRAGMA user_version").toInt(), 0);
         QCOMPARE(conta("F599USU"), aceito ? 1 : 0);
         QCOMPARE(tabelaInteira("F510CID"), QStringList{"99|CIDADE ANTIGA|SP"});
         QVERIFY(!conexao->transacaoAberta());

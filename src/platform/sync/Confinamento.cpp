@@ -119,6 +119,34 @@ void Confinamento::recusaAcao(int acao, const char* a) {
         m_recusa += QLatin1Char(' ') + QString::fromUtf8(a);
 }
 
+bool Confinamento::tipoPermitido(const QString& texto) {
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    // Blanks and comments before the first word, as the engine skips them.
+    for (;;) {
+        while (i < n && texto.at(i).isSpace())
+            ++i;
+        if (texto.mid(i, 2) == QLatin1String("--")) {
+            i = texto.indexOf(QLatin1Char('\n'), i);
+            i = i < 0 ? n : i + 1;
+        } else if (texto.mid(i, 2) == QLatin1String("/*")) {
+            i = texto.indexOf(QLatin1String("*/"), i + 2);
+            i = i < 0 ? n : i + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype f = i;
+    while (f < n && texto.at(f).isLetterOrNumber())
+        ++f;
+    const QStringView palavra = QStringView(texto).mid(i, f - i);
+    for (const char* permitido : {"SELECT", "INSERT", "REPLACE", "UPDATE", "DELETE", "WITH", "VALUES"})
+        if (palavra.compare(QLatin1String(permitido), Qt::CaseInsensitive) == 0)
+            return true;
+    m_recusa = palavra.isEmpty() ? QStringLiteral("comando") : palavra.toString().toUpper();
+    return false;
+}
+
 int Confinamento::autoriza(void* dados, int acao, const char* a, const char* b, const char* banco,
                            const char*) {
     // The last argument names the view, common table expression or trigger behind an access;

@@ -43,6 +43,11 @@ public:
         Confinamento& m_c;
     };
 
+    // Whether the text is of a kind a server text may be (a query, an insert, an update or a
+    // delete, with or without a leading WITH); otherwise notes its first word as refused. Some
+    // statements reach the authorizer with no action at all (REINDEX of a table with no index).
+    bool tipoPermitido(const QString& texto);
+
     // What the authorizer refused last ("ATTACH", "INSERT em F510CID"), empty when nothing.
     const QString& recusa() const { return m_recusa; }
     void limpaRecusa() { m_recusa.clear(); }

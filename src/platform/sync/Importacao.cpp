@@ -305,6 +305,8 @@ void Importacao::aplicaUsuario(const QString& comando) {
     Confinamento jaula(m_conexao.handle(), {QStringLiteral("F599USU")}, false);
     try {
         Confinamento::TextoServidor servidor(jaula);
+        if (!jaula.tipoPermitido(comando))
+            throw DbError(jaula.recusa(), comando);
         m_conexao.executaComando(comando);
     } catch (const DbError& e) {
         if (!jaula.recusa().isEmpty())
@@ -384,6 +386,8 @@ void Importacao::comeca(Execucao& e) {
 void Importacao::executaTexto(Execucao& e, const QString& texto) {
     try {
         Confinamento::TextoServidor servidor(*e.jaula);
+        if (!e.jaula->tipoPermitido(texto))
+            throw DbError(e.jaula->recusa(), texto);
         m_conexao.executaComandoTransacao(texto);
     } catch (const DbError& erro) {
         if (!e.jaula->recusa().isEmpty())
