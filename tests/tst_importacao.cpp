@@ -223,6 +223,12 @@ private slots:
         QTest::newRow("evento com data invalida fica") << "F510AGE"
                                                        << "DATEVE"
                                                        << "07/12/2023" << true;
+        QTest::newRow("evento em dia inexistente fica") << "F510AGE"
+                                                        << "DATEVE"
+                                                        << "2023-02-30" << true;
+        QTest::newRow("evento em 29 de fevereiro de 2020 sai") << "F510AGE"
+                                                               << "DATEVE"
+                                                               << "2020-02-29" << false;
         QTest::newRow("evento com numero fica") << "F510AGE"
                                                 << "DATEVE"
                                                 << "2400000" << true;
@@ -233,6 +239,9 @@ private slots:
         QTest::newRow("contagem de 30 de novembro sai") << "F511EST"
                                                         << "DATEST"
                                                         << "2023-11-30" << false;
+        QTest::newRow("contagem em dia inexistente fica") << "F511EST"
+                                                          << "DATEST"
+                                                          << "2023-04-31" << true;
         QTest::newRow("contagem sem data fica") << "F511EST"
                                                 << "DATEST"
                                                 << "" << true;

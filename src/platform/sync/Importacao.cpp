@@ -209,12 +209,16 @@ void Importacao::deletaCliente() {
 void Importacao::deletaDados() {
     for (const char* t : kTabelasDados)
         executa(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-    // Only well-formed date texts age out; DATE() alone would also read a bare number as a day.
+    // Only well-formed date texts age out; DATE() alone would also read a bare number as a day,
+    // and it passes a day the month does not have (30 February) unchanged, where a modifier
+    // moves it on.
     executa(
         QStringLiteral("DELETE FROM F510AGE WHERE DATEVE GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' "
+                       "AND DATE(DATEVE, '+0 day') = DATE(DATEVE) "
                        "AND DATE(DATEVE) < DATE('now', '-90 day', 'localtime')"));
     executa(
         QStringLiteral("DELETE FROM F511EST WHERE DATEST GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' "
+                       "AND DATE(DATEST, '+0 day') = DATE(DATEST) "
                        "AND DATE(DATEST) < DATE('now', 'start of month', '-90 day', 'localtime')"));
 }
 
