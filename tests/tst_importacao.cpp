@@ -352,6 +352,9 @@ private slots:
                                             << "INSERT sqlite_master";
         QTest::newRow("load_extension") << 1 << "SELECT load_extension('/tmp/x.so')"
                                         << "função load_extension";
+        QTest::newRow("fts3_tokenizer")
+            << 1 << "INSERT INTO F510CID (CODCID, NOMCID) VALUES (4, HEX(fts3_tokenizer('simple')))"
+            << "função fts3_tokenizer";
         QTest::newRow("segundo comando")
             << 1 << "INSERT INTO F510CID (CODCID) VALUES (2); DELETE FROM F511PRO"
             << "Mais de um comando";

@@ -161,7 +161,8 @@ int Confinamento::autoriza(void* dados, int acao, const char* a, const char* b, 
         return SQLITE_OK;
     case SQLITE_FUNCTION:
         // Disabled in the engine anyway; refused here so that no build option can open it.
-        if (b && sqlite3_stricmp(b, "load_extension") == 0) {
+        // The full-text tokenizer function hands out and takes raw memory addresses.
+        if (b && (sqlite3_stricmp(b, "load_extension") == 0 || sqlite3_stricmp(b, "fts3_tokenizer") == 0)) {
             c->recusaAcao(acao, b);
             return SQLITE_DENY;
         }
