@@ -257,6 +257,17 @@ private slots:
         QCOMPARE(conta(tabela), fica ? 1 : 0);
     }
 
+    void passo7_contagemContaDoMesUtc() {
+        // 31 March 22:00 in São Paulo is already 1 April in UTC: 90 days before 1 April 00:00 UTC
+        // is 2 January 00:00 UTC, 1 January 21:00 local.
+        RelogioTeste::defineLocal("2024-03-31T22:00:00");
+        amb->executaScript(
+            "INSERT INTO F511EST (CODCLI, CODPRO, CODEMP, DATEST) VALUES (1, 1, 1, '2024-01-01');"
+            "INSERT INTO F511EST (CODCLI, CODPRO, CODEMP, DATEST) VALUES (1, 1, 1, '2023-12-31');");
+        QCOMPARE(aplica(7, QVariantList{}), QString());
+        QCOMPARE(amb->linhas("SELECT DATEST FROM F511EST"), QStringList{"2024-01-01"});
+    }
+
     void resultadoVazio_esvaziaAsTabelasDoPasso() {
         amb->carregaFixture("importacao_dispositivo.sql");
         QCOMPARE(aplica(1, QVariantList{}), QString());
