@@ -6,6 +6,8 @@
 #include "views/CadastroAgenda.h"
 #include "views/CadastroClientes.h"
 #include "views/Clientes.h"
+#include "views/EstoqueCliente.h"
+#include "views/EstoqueDatas.h"
 #include "views/InfoFinanc.h"
 #include "views/Login.h"
 #include "views/MenuPrincipal.h"
@@ -21,4 +23,6 @@ void Telas::registra() {
     Navigator::registra<CadastroClientes>(QStringLiteral("CadastroClientes"));
     Navigator::registra<Agendas>(QStringLiteral("Agendas"));
     Navigator::registra<CadastroAgenda>(QStringLiteral("CadastroAgenda"));
+    Navigator::registra<EstoqueDatas>(QStringLiteral("EstoqueDatas"));
+    Navigator::registra<EstoqueCliente>(QStringLiteral("EstoqueCliente"));
 }

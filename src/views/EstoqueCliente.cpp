@@ -1,0 +1,265 @@
+#include "views/EstoqueCliente.h"
+
+#include "controllers/ClienteController.h"
+#include "controllers/EstoqueController.h"
+#include "controllers/FamiliaController.h"
+#include "controllers/ProdutoController.h"
+#include "controllers/UsuarioController.h"
+#include "platform/Filtro.h"
+#include "platform/Navigator.h"
+#include "platform/Popups.h"
+#include "views/componentes/Formato.h"
+
+#include <cmath>
+
+EstoqueCliente::EstoqueCliente(Navigator& nav, const QVariant& dados, QObject* parent)
+    : Tela(nav, dados, parent), m_estoque(controller<EstoqueController>()), m_produtos(controller<ProdutoController>()),
+      m_familias(controller<FamiliaController>()) {
+    connect(m_estoque, &EstoqueController::dataProviderChanged, this, [this] {
+        m_selecionado = -1;
+        emit listasChanged();
+        emit alterado();
+    });
+    connect(m_produtos, &ProdutoController::dataProviderChanged, this, &EstoqueCliente::listasChanged);
+    connect(m_familias, &FamiliaController::dataProviderChanged, this, &EstoqueCliente::listasChanged);
+    connect(m_familias, &FamiliaController::dataProviderGrupoChanged, this, &EstoqueCliente::listasChanged);
+}
+
+QVariantList EstoqueCliente::dataProvider() const { return m_estoque->dataProviderQml(); }
+QVariantList EstoqueCliente::produtos() const { return m_produtos->dataProviderQml(); }
+QVariantList EstoqueCliente::grupos() const { return m_familias->dataProviderGrupoQml(); }
+QVariantList EstoqueCliente::familias() const { return m_familias->dataProviderQml(); }
+
+void EstoqueCliente::setSelecionado(int i) {
+    const auto& l = m_estoque->dataProvider();
+    m_selecionado = (l && i >= 0 && i < l->size()) ? i : -1;
+    emit alterado();
+}
+
+void EstoqueCliente::inicializa() {
+    if (dados().isValid())
+        m_ref = qvariant_cast<Generico>(dados());
+    protegido([&] {
+        int emp = 0;
+        if (const Usuario* u = controller<UsuarioController>()->usuarioAtual()) {
+            emp = u->CODEMP;
+            m_codEmp = QString::number(u->CODEMP);
+            m_codUsu = QString::number(u->CODUSU);
+        }
+        const int codCli = std::isnan(m_ref.VALOR) ? 0 : int(m_ref.VALOR);
+        auto* clientes = controller<ClienteController>();
+        clientes->getAll(0, emp, ClienteController::porCodigo(codCli));
+        if (const auto& c = clientes->dataProvider())
+            m_cliente = c->first();
+        else
+            m_cliente.CODCLI = codCli;
+        m_titulo = QStringLiteral("Estoque do cliente nº ") + QString::number(m_cliente.CODCLI) +
+                   QStringLiteral(" - ") + m_cliente.FANCLI;
+        m_pendente = Estoque();
+        m_pendente.CODCLI = m_cliente.CODCLI;
+        m_pendente.DATEST = m_ref.DATA;
+        m_pendente.QTDEST = 0;
+        m_datEst = Generico::formataData(m_ref.DATA);
+        recarregaContagem();
+        emit alterado();
+    });
+}
+
+void EstoqueCliente::recarregaContagem() {
+    m_estoque->getEstoque(m_cliente.CODCLI, EstoqueController::daData(m_ref.DATA));
+}
+
+void EstoqueCliente::calloutbuttonProduto_openHandler() {
+    protegido([&] {
+        const int emp = m_codEmp.toInt();
+        // A list that another screen left in the shared controller is used as it is.
+        if (!m_familias->dataProvider())
+            m_familias->getAll(emp);
+        m_iFamilia = 0;
+        if (!m_familias->dataProviderGrupo())
+            m_familias->getAllGrupo(emp);
+        m_iGrupo = 0;
+        emit alterado();
+    });
+}
+
+void EstoqueCliente::refiltraFamilias() {
+    const auto& g = m_familias->dataProviderGrupo();
+    if (!g || !m_familias->dataProvider())
+        return;
+    if (m_iGrupo < 0 || m_iGrupo >= g->size())
+        return;
+    m_grupoVo = g->at(m_iGrupo);
+    const int emp = m_codEmp.toInt();
+    if (m_grupoVo.CODGFA > 0) {
+        m_familias->getAll(emp, FamiliaController::doGrupo(m_grupoVo.CODGFA));
+    } else {
+        m_familias->getAll(emp);
+        const auto& f = m_familias->dataProvider();
+        if (f && m_iFamilia >= 0 && m_iFamilia < f->size())
+            m_familiaVo = f->at(m_iFamilia);
+    }
+    const auto& f = m_familias->dataProvider();
+    if (!f || m_iFamilia >= f->size())
+        m_iFamilia = 0;
+}
+
+void EstoqueCliente::spinnerGrupo_clickHandler(int indice) {
+    const auto& g = m_familias->dataProviderGrupo();
+    if (!g || indice < 0 || indice >= g->size())
+        return;
+    protegido([&] {
+        m_iGrupo = indice;
+        m_ckGrupo = true;
+        refiltraFamilias();
+        listaProdutos();
+    });
+}
+
+void EstoqueCliente::ckGrupo_clickHandler(bool marcado) {
+    protegido([&] {
+        m_ckGrupo = marcado;
+        m_iGrupo = 0;
+        refiltraFamilias();
+        listaProdutos();
+    });
+}
+
+void EstoqueCliente::spinnerFamilia_clickHandler(int indice) {
+    const auto& f = m_familias->dataProvider();
+    if (!f || indice < 0 || indice >= f->size())
+        return;
+    protegido([&] {
+        m_ckFamilia = true;
+        m_iFamilia = indice;
+        m_familiaVo = f->at(indice);
+        listaProdutos();
+    });
+}
+
+void EstoqueCliente::ckFamilia_clickHandler(bool marcado) {
+    protegido([&] {
+        m_ckFamilia = marcado;
+        refiltraFamilias();
+        m_iFamilia = 0;
+        listaProdutos();
+    });
+}
+
+void EstoqueCliente::btListar_clickHandler() {
+    protegido([&] { listaProdutos(); });
+}
+
+void EstoqueCliente::listaProdutos() {
+    Filtro f;
+    if (!m_searchCOD.isEmpty())
+        f.e(Filtro(QStringLiteral("CAST(P.CODPRO AS TEXT) LIKE ? ESCAPE '\\'"),
+                   {Filtro::escapaLike(m_searchCOD) + QLatin1Char('%')}));
+    if (!m_searchDES.isEmpty())
+        f.e(Filtro::contem(QStringLiteral("P.DESPRO"), m_searchDES));
+    if (m_ckGrupo && m_grupoVo.CODGFA != 0)
+        f.e(Filtro(QStringLiteral("I.CODGFA = ?"), {m_grupoVo.CODGFA}));
+    if (m_ckFamilia && m_familiaVo.CODFAM != 0)
+        f.e(Filtro(QStringLiteral("P.CODFAM = ?"), {m_familiaVo.CODFAM}));
+    if (m_ckUltPrc)
+        f.e(Filtro(QStringLiteral("P.CODPRO IN (SELECT EIT.CODPRO FROM F530PDF EPD"
+                                  " INNER JOIN F530IPF EIT ON EIT.CODPDF = EPD.CODPDF AND EIT.CODEMP = EPD.CODEMP"
+                                  " AND EIT.CODINT = EPD.CODINT"
+                                  " INNER JOIN F513TRA ETR ON ETR.CODTRA = EPD.CODTRA AND ETR.CODEMP = EPD.CODEMP"
+                                  " WHERE EPD.CODCLI = ? AND ETR.GERBON = 'N')"),
+                   {m_cliente.CODCLI}));
+    m_produtos->getAll(0, m_codEmp, m_codUsu, m_cliente.CODTAB, f, QStringLiteral("N"), QStringLiteral("N"),
+                       QStringLiteral("0"), QStringLiteral("0"), QString::number(m_cliente.CODCLI));
+    m_iProduto = 0;
+    emit alterado();
+}
+
+void EstoqueCliente::zeraQuantidade() {
+    m_pendente.QTDEST = 0;
+    m_qtdEst = QStringLiteral("0");
+    m_qtdValida = true;
+}
+
+void EstoqueCliente::spinnerProduto_clickHandler(int indice) {
+    const auto& l = m_produtos->dataProvider();
+    if (!l || indice < 0 || indice >= l->size())
+        return;
+    const Produto& p = l->at(indice);
+    m_produtoVo = p;
+    m_iProduto = indice;
+    m_codPro = QString::number(p.CODPRO) + QStringLiteral(" - ") + p.DESPRO;
+    m_pendente.CODPRO = p.CODPRO;
+    m_pendente.CODEMP = p.CODEMP;
+    m_pendente.CODCCU = p.CODCCU;
+    zeraQuantidade();
+    emit alterado();
+}
+
+void EstoqueCliente::qtdEst_changeHandler(const QString& texto) {
+    m_qtdEst = texto;
+    // Brazilian users type a decimal comma; text that is no number is refused when adding.
+    const std::optional<double> q = Formato::leDecimal(texto);
+    m_qtdValida = q.has_value();
+    m_pendente.QTDEST = q.value_or(0);
+    emit alterado();
+}
+
+void EstoqueCliente::lbQuantidade_clickHandler() {
+    const double q = m_pendente.QTDEST;
+    if (m_produtoVo && m_produtoVo->FATPRO > 0) {
+        const double fator = m_produtoVo->FATPRO;
+        // The next whole number of packages strictly above the quantity.
+        m_pendente.QTDEST = q + fator - std::fmod(q, fator);
+    } else {
+        m_pendente.QTDEST = 0;
+    }
+    m_qtdEst = Formato::decimal(m_pendente.QTDEST);
+    m_qtdValida = true;
+    emit alterado();
+}
+
+void EstoqueCliente::btIncluir_clickHandler() {
+    if (m_codPro.isEmpty() || m_pendente.CODPRO == 0)
+        return MyAlert::show(QStringLiteral("Informe o produto."), QStringLiteral("Erro"), this);
+    if (!m_qtdValida)
+        return MyAlert::show(QStringLiteral("Quantidade inválida. Informe um número, como 2,5."),
+                             QStringLiteral("Erro"), this);
+    protegido([&] {
+        const double ja = m_estoque->getItemLista(QString::number(m_pendente.CODCLI), QString::number(m_pendente.CODPRO),
+                                                  QString::number(m_pendente.CODEMP),
+                                                  QString::number(m_pendente.CODCCU), m_pendente.DATEST);
+        if (ja > 0)
+            return MyAlert::show(QStringLiteral("Produto já cadastrado."), QStringLiteral("Erro"), this);
+        m_estoque->incluirEstoque(m_pendente);
+        recarregaContagem();
+        m_codPro = QString(QLatin1String(""));
+        zeraQuantidade();
+        emit alterado();
+    });
+}
+
+void EstoqueCliente::btRemover_clickHandler() {
+    const auto& l = m_estoque->dataProvider();
+    if (!l || m_selecionado < 0 || m_selecionado >= l->size())
+        return MyAlert::show(QStringLiteral("Nenhum item selecionado"), QStringLiteral("Erro"), this);
+    const Estoque linha = l->at(m_selecionado);
+    protegido([&] {
+        m_pendente = linha;
+        m_estoque->deletarEstoque(linha);
+        recarregaContagem();
+        m_produtos->getAll(0, m_codEmp, m_codUsu, m_cliente.CODTAB,
+                           Filtro(QStringLiteral("P.CODPRO = ?"), {linha.CODPRO}), QStringLiteral("N"),
+                           QStringLiteral("N"), QStringLiteral("0"), QStringLiteral("0"),
+                           QString::number(m_cliente.CODCLI));
+        const auto& p = m_produtos->dataProvider();
+        m_produtoVo = p ? std::optional<Produto>(p->first()) : std::nullopt;
+        m_codPro = linha.LSTPRO;
+        m_qtdEst = Formato::decimal(linha.QTDEST);
+        m_qtdValida = true;
+        emit alterado();
+    });
+}
+
+void EstoqueCliente::btVoltar_clickHandler() { navegador().pop(); }
+
+void EstoqueCliente::btHome_clickHandler() { navegador().push(QStringLiteral("MenuPrincipal")); }
