@@ -14,6 +14,7 @@ struct BancadaTelas {
     std::unique_ptr<TrilhoVenda> tv;
 
     void monta(const QStringList& fixtures = {}, const char* agora = "2024-03-07T10:00:00") {
+        desmonta();
         RelogioTeste::defineFuso("America/Sao_Paulo");
         RelogioTeste::defineLocal(QString::fromLatin1(agora));
         amb = std::make_unique<AmbienteTeste>();

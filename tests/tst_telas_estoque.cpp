@@ -34,6 +34,13 @@ private:
         l.sort();
         return l;
     }
+    int indiceData(const QString& data) {
+        const auto& l = b.tv->estoqueController()->dataProviderGenerico();
+        for (int i = 0; l && i < l->size(); ++i)
+            if (l->at(i).DATA == data)
+                return i;
+        return -1;
+    }
     QStringList contados() {
         QStringList l;
         if (const auto& d = b.tv->estoqueController()->dataProvider())
@@ -60,10 +67,7 @@ private:
     // The count of customer 101 on the given date, with every product of its table listed.
     EstoqueCliente* contagem(const QString& data) {
         auto* d = datasDe("BAR DO ZE");
-        const auto& l = b.tv->estoqueController()->dataProviderGenerico();
-        for (int i = 0; i < l->size(); ++i)
-            if (l->at(i).DATA == data)
-                d->lstDatas_clickHandler(i);
+        d->lstDatas_clickHandler(indiceData(data));
         d->btVisualizar0_clickHandler();
         auto* t = b.tv->navegador().atual<EstoqueCliente>();
         t->calloutbuttonProduto_openHandler();
@@ -109,9 +113,12 @@ private slots:
 
     void datas_abrirSoComDataEscolhida() {
         auto* d = datasDe("BAR DO ZE");
-        d->btVisualizar0_clickHandler();
+        d->btVisualizar0_clickHandler(); // no date chosen yet
         QCOMPARE(b.nomeTela(), QStringLiteral("EstoqueDatas"));
-        auto* t = contagem("2024-03-01");
+        d->lstDatas_clickHandler(indiceData("2024-03-01"));
+        d->btVisualizar0_clickHandler();
+        auto* t = b.tv->navegador().atual<EstoqueCliente>();
+        QVERIFY(t);
         QCOMPARE(t->titulo(), QStringLiteral("Estoque do cliente nº 101 - ZE BAR"));
         QCOMPARE(t->datEst(), QStringLiteral("01/03/2024"));
         QCOMPARE(contados(), (QStringList{"1001/10=24", "2001/10=2.5"}));
