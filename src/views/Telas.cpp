@@ -5,11 +5,13 @@
 #include "views/AlterarSenha.h"
 #include "views/CadastroAgenda.h"
 #include "views/CadastroClientes.h"
+#include "views/CadastroMensagens.h"
 #include "views/Clientes.h"
 #include "views/EstoqueCliente.h"
 #include "views/EstoqueDatas.h"
 #include "views/InfoFinanc.h"
 #include "views/Login.h"
+#include "views/Mensagens.h"
 #include "views/MenuPrincipal.h"
 #include "views/Produtos.h"
 
@@ -25,4 +27,6 @@ void Telas::registra() {
     Navigator::registra<CadastroAgenda>(QStringLiteral("CadastroAgenda"));
     Navigator::registra<EstoqueDatas>(QStringLiteral("EstoqueDatas"));
     Navigator::registra<EstoqueCliente>(QStringLiteral("EstoqueCliente"));
+    Navigator::registra<Mensagens>(QStringLiteral("Mensagens"));
+    Navigator::registra<CadastroMensagens>(QStringLiteral("CadastroMensagens"));
 }

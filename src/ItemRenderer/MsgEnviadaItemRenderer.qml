@@ -1,0 +1,12 @@
+import QtQuick
+import "../views/componentes"
+
+// One sent message: title, date and start of the body, read or unread icon.
+LinhaLista {
+    required property var modelData
+    required property int index
+    rotulo: modelData.LSTINF || ""
+    mensagem: modelData.LSTMSG || ""
+    icone: modelData.IMGSIT
+    tamanhoIcone: 35
+}
