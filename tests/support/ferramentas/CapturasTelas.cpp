@@ -1,0 +1,127 @@
+// Screenshots for reviewers (not a test): the customer, product, receivables, reminder,
+// stock-count and message screens, each on its own throw-away database with sample rows.
+// capturas_telas <pasta>
+#include "AmbienteTeste.h"
+#include "RelogioTeste.h"
+#include "TrilhoVenda.h"
+#include "controllers/ClienteController.h"
+#include "controllers/EstoqueController.h"
+#include "controllers/MensagemController.h"
+#include "controllers/UsuarioController.h"
+#include "platform/Aplicacao.h"
+#include "views/Agendas.h"
+#include "views/CadastroClientes.h"
+#include "views/Clientes.h"
+#include "views/EstoqueDatas.h"
+#include "views/Mensagens.h"
+#include "views/Produtos.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtWebView/QtWebView>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+struct Cena {
+    QString arquivo;
+    QStringList fixtures;
+    QString sql;
+    std::function<void(TrilhoVenda&)> monta;
+};
+
+bool captura(const QString& pasta, const Cena& c) {
+    AmbienteTeste amb;
+    TrilhoVenda tv;
+    amb.carregaFixture(QStringLiteral("usuario_padrao.sql"));
+    for (const QString& f : c.fixtures)
+        amb.carregaFixture(f);
+    if (!c.sql.isEmpty())
+        amb.executaScript(c.sql);
+    tv.usuarioController()->getUsuario(UsuarioController::somenteReais());
+    tv.inicia();
+    QTest::qWait(300);
+    tv.popups().fechaTodos();
+    c.monta(tv);
+    QTest::qWait(700);
+    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+    const bool ok = janela && janela->grabWindow().save(pasta + QLatin1Char('/') + c.arquivo);
+    qInfo("%s %s", ok ? "gravado" : "falhou", qPrintable(pasta + QLatin1Char('/') + c.arquivo));
+    tv.popups().fechaTodos();
+    return ok;
+}
+
+void abreLinha(TrilhoVenda& tv, const QString& razao) {
+    tv.navegador().push(QStringLiteral("Clientes"));
+    auto* lista = tv.navegador().atual<Clientes>();
+    const auto& d = tv.clienteController()->dataProvider();
+    for (int i = 0; d && i < d->size(); ++i)
+        if (d->at(i).RAZCLI == razao)
+            lista->setSelecionado(i);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+    Aplicacao app(argc, argv);
+    const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
+    QDir().mkpath(pasta);
+    RelogioTeste::defineLocal(QStringLiteral("2024-03-07T10:00:00"));
+
+    const QString eventos = QStringLiteral(
+        "INSERT INTO F510AGE VALUES (1, 150, 1, 10, '2024-03-07', '10:30', 'Visita ao Bar do Zé', 'Levar a tabela nova', 'S', '+1 hours'),"
+        "(2, 150, 1, 10, '2024-03-08', '14:00', 'Reunião de vendas', 'Metas de março', 'N', ''),"
+        "(3, 150, 1, 10, '2024-03-11', '09:15', 'Entrega de amostras', 'Mercado Novo', 'S', '+30 minutes');");
+    const QList<Cena> cenas{
+        {"produtos.png", {"telas_produtos.sql"}, {}, [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Produtos"));
+             tv.navegador().atual<Produtos>()->lstProdutos_clickHandler(0);
+         }},
+        {"clientes.png", {"cidades.sql", "clientes.sql"}, {}, [](TrilhoVenda& tv) { abreLinha(tv, "BAR DO ZE"); }},
+        {"cadastro-clientes.png", {"cidades.sql", "clientes.sql"}, {}, [](TrilhoVenda& tv) {
+             abreLinha(tv, "BAR DO ZE");
+             tv.navegador().atual<Clientes>()->btAbrir_clickHandler();
+         }},
+        {"cadastro-clientes-faltas.png", {"cidades.sql", "clientes.sql"}, {}, [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroClientes"));
+             QMetaObject::invokeMethod(tv.navegador().tela(), "btSalvar_clickHandler");
+         }},
+        {"info-financ.png", {"financeiro_titulos.sql"}, {}, [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("InfoFinanc"));
+         }},
+        {"agendas.png", {}, eventos, [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Agendas")); }},
+        {"cadastro-agenda.png", {}, eventos, [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Agendas"));
+             auto* a = tv.navegador().atual<Agendas>();
+             a->setSelecionado(0);
+             a->btVisualizar_clickHandler();
+         }},
+        {"estoque-datas.png", {"telas_estoque.sql"}, {}, [](TrilhoVenda& tv) {
+             abreLinha(tv, "BAR DO ZE");
+             tv.navegador().atual<Clientes>()->btEstoque_clickHandler();
+         }},
+        {"estoque-cliente.png", {"telas_estoque.sql"}, {}, [](TrilhoVenda& tv) {
+             abreLinha(tv, "BAR DO ZE");
+             tv.navegador().atual<Clientes>()->btEstoque_clickHandler();
+             auto* d = tv.navegador().atual<EstoqueDatas>();
+             d->lstDatas_clickHandler(0);
+             d->btVisualizar0_clickHandler();
+         }},
+        {"mensagens.png", {"mensagens.sql"}, {}, [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Mensagens")); }},
+        {"cadastro-mensagens.png", {"mensagens.sql"}, {}, [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Mensagens"));
+             auto* m = tv.navegador().atual<Mensagens>();
+             m->setSelEnviada(0);
+             m->btVisualizar_clickHandler();
+         }},
+    };
+    bool ok = true;
+    for (const Cena& c : cenas)
+        ok &= captura(pasta, c);
+    return ok ? 0 : 1;
+}
