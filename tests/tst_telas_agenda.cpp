@@ -300,6 +300,18 @@ private slots:
         QCOMPARE(t->horLem(), QStringLiteral("1 hora"));
     }
 
+    void salvar_falhaAoGravar_semMensagemDeSucesso() {
+        auto* t = formNovo();
+        t->setTitEve("Visita");
+        t->setDesEve("D");
+        b.amb->executaScript("DROP TABLE F510AGE");
+        b.popups().limpaHistorico();
+        t->btSalvar_clickHandler();
+        QCOMPARE(b.tituloAlerta(), QStringLiteral("Erro"));
+        QVERIFY(!b.popups().historico().contains(QStringLiteral("Inclusão realizada com sucesso!")));
+        QCOMPARE(b.nomeTela(), QStringLiteral("CadastroAgenda"));
+    }
+
     void voltar_naoGrava() {
         auto* t = formNovo();
         t->setTitEve("Nada");

@@ -190,6 +190,20 @@ private slots:
         QVERIFY(enviadas().contains("501"));
     }
 
+    void enviar_falhaAoGravar_semMensagemDeSucesso() {
+        auto* f = nova();
+        f->btAddAll_clickHandler();
+        f->setTitMsg("T");
+        f->setDesMsg("D");
+        b.amb->executaScript("DROP TABLE F599MDT");
+        b.popups().limpaHistorico();
+        f->btEnviar_clickHandler();
+        QCOMPARE(b.tituloAlerta(), QStringLiteral("Erro"));
+        QVERIFY(!b.popups().historico().contains(QStringLiteral("Mensagem enviada com sucesso!")));
+        QCOMPARE(b.nomeTela(), QStringLiteral("CadastroMensagens"));
+        QCOMPARE(b.amb->valor("SELECT COUNT(*) FROM F599MSG").toInt(), 6);
+    }
+
     void voltar_naoGrava() {
         auto* f = nova();
         f->btAddAll_clickHandler();
