@@ -6,6 +6,9 @@
 #include "controllers/UsuarioController.h"
 #include "views/Login.h"
 #include "views/MenuPrincipal.h"
+#include "platform/Navigator.h"
+#include "platform/Popups.h"
+#include "platform/Tela.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -27,6 +30,14 @@ void capturaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString&
     if (s_anterior)
         s_anterior(tipo, ctx, msg);
 }
+// A pop-up screen that closes itself while it is being created.
+class FechaAoCriar : public Tela {
+public:
+    using Tela::Tela;
+    static inline int mostradas = 0;
+    void inicializa() override { fecha(); }
+    void mostra() override { ++mostradas; }
+};
 } // namespace
 
 class TstPopups : public QObject {
@@ -124,6 +135,26 @@ private slots:
             tv.popups().fechaTopo();
         QCOMPARE(feitas.join(','), chamadas);
         QCOMPARE(tv.popups().quantidade(), 0);
+    }
+
+    void telaQueSeFechaAoCriar_data() {
+        QTest::addColumn<bool>("alertaAbaixo");
+        QTest::newRow("sozinha") << false;
+        QTest::newRow("sobre um alerta") << true;
+    }
+    void telaQueSeFechaAoCriar() {
+        QFETCH(bool, alertaAbaixo);
+        TrilhoVenda tv(false);
+        Navigator::registra<FechaAoCriar>(QStringLiteral("FechaAoCriar"));
+        FechaAoCriar::mostradas = 0;
+        if (alertaAbaixo)
+            MyAlert::show(QStringLiteral("Antes"), QStringLiteral("Informação"));
+        tv.popups().abreTela(QStringLiteral("FechaAoCriar"));
+        // Closed already: it is not shown, and whatever lay below stays as it was.
+        QCOMPARE(FechaAoCriar::mostradas, 0);
+        QCOMPARE(tv.popups().quantidade(), alertaAbaixo ? 1 : 0);
+        if (alertaAbaixo)
+            QCOMPARE(tv.popups().topo()->mensagem, QStringLiteral("\nAntes"));
     }
 
     void confirmacao_okAbreOutroPopup() {

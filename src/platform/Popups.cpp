@@ -75,10 +75,12 @@ void Popups::confirmacao(const QString& mensagem, const QString& titulo, std::fu
     i.tipo = Tipo::Tela;
     i.tela = t;
     i.pagina = Navigator::paginaDe(nome);
+    const int id = i.id;
     m_itens.append(std::move(i));
     Erros::protege([&] { t->inicializa(); });
     emit itensChanged();
-    if (t && indice(m_itens.last().id) >= 0)
+    // Its creation may already have closed it, or opened an alert above it.
+    if (indice(id) >= 0)
         Erros::protege([&] { t->mostra(); });
     return t;
 }
