@@ -76,6 +76,24 @@ private slots:
         QCOMPARE(proxima.count() + anterior.count(), 2);
     }
 
+    void listaPaginada_selecaoSegueATela() {
+        QQuickItem* raiz = carrega(
+            "import QtQuick\nimport \"componentes\"\n"
+            "Item { property int sel: -1; property var linhas: 5\n"
+            "  ListaPaginada { objectName: 'l'; anchors.fill: parent; model: parent.linhas; selecionado: parent.sel\n"
+            "    delegate: LinhaLista { required property int index; rotulo: 'Linha ' + index } } }");
+        QVERIFY(raiz);
+        QObject* lista = raiz->findChild<QQuickItem*>("l")->findChild<QObject*>("vista");
+        QCOMPARE(lista->property("currentIndex").toInt(), -1);
+        raiz->setProperty("sel", 2);
+        QCOMPARE(lista->property("currentIndex").toInt(), 2);
+        raiz->setProperty("sel", -1);
+        raiz->setProperty("linhas", 7); // a new page
+        QCOMPARE(lista->property("currentIndex").toInt(), -1);
+        raiz->setProperty("sel", 3);
+        QCOMPARE(lista->property("currentIndex").toInt(), 3);
+    }
+
     void listaSpinner_toqueEDuploToque() {
         QQuickItem* spinner = carrega(
             "import QtQuick\nimport \"componentes\"\n"
@@ -91,6 +109,21 @@ private slots:
         QTest::mouseDClick(janela.get(), Qt::LeftButton, {}, QPoint(50, 110));
         QTRY_COMPARE(duplo.count(), 1);
         QCOMPARE(duplo.first().first().toInt(), 2);
+    }
+
+    void listaSpinner_posicaoDaTelaContinuaLigada() {
+        QQuickItem* raiz = carrega(
+            "import QtQuick\nimport \"componentes\"\n"
+            "Item { property int pos: 0\n"
+            "  ListaSpinner { objectName: 's'; width: 300; height: 176; model: ['A', 'B', 'C']; currentIndex: parent.pos\n"
+            "    onTocou: (i) => parent.pos = i } }");
+        QVERIFY(raiz);
+        QObject* spinner = raiz->findChild<QObject*>("s");
+        QTest::mouseClick(janela.get(), Qt::LeftButton, {}, QPoint(50, 110));
+        QTRY_COMPARE(raiz->property("pos").toInt(), 2);
+        QCOMPARE(spinner->property("currentIndex").toInt(), 2);
+        raiz->setProperty("pos", 0); // the screen puts it back on its first entry
+        QCOMPARE(spinner->property("currentIndex").toInt(), 0);
     }
 };
 

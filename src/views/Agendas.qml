@@ -62,7 +62,7 @@ TelaBase {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: pagina.tela ? pagina.tela.dataProvider : []
-            currentIndex: pagina.tela ? pagina.tela.selecionado : -1
+            selecionado: pagina.tela ? pagina.tela.selecionado : -1
             textoVazio: "Nenhum lembrete."
             onAnterior: pagina.tela.paginaAnterior()
             onProxima: pagina.tela.proximaPagina()

@@ -70,7 +70,7 @@ TelaBase {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: pagina.tela ? pagina.tela.dataProvider : []
-            currentIndex: pagina.tela ? pagina.tela.selecionado : -1
+            selecionado: pagina.tela ? pagina.tela.selecionado : -1
             textoVazio: "Nenhum cliente encontrado."
             onAnterior: pagina.tela.paginaAnterior()
             onProxima: pagina.tela.proximaPagina()

@@ -186,7 +186,7 @@ TelaBase {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: pagina.tela ? pagina.tela.dataProvider : []
-            currentIndex: pagina.tela ? pagina.tela.selecionado : -1
+            selecionado: pagina.tela ? pagina.tela.selecionado : -1
             textoVazio: "Nenhum produto contado."
             delegate: EstoqueRenderer {
                 onSelecionar: pagina.tela.selecionado = index

@@ -28,7 +28,7 @@ TelaBase {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: pagina.tela ? pagina.tela.dataProvider : []
-            currentIndex: pagina.tela ? pagina.tela.selecionado : -1
+            selecionado: pagina.tela ? pagina.tela.selecionado : -1
             textoVazio: "Nenhuma contagem registrada."
             delegate: EstoqueDatasItemRenderer {
                 onSelecionar: pagina.tela.lstDatas_clickHandler(index)

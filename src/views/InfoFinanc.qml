@@ -110,9 +110,7 @@ TelaBase {
             textoVazio: "Nenhum título encontrado."
             onAnterior: pagina.tela.paginaAnterior()
             onProxima: pagina.tela.proximaPagina()
-            delegate: FinanceiroItemRenderer {
-                onSelecionar: lista.currentIndex = index
-            }
+            delegate: FinanceiroItemRenderer {}
         }
 
         Rectangle {

@@ -38,7 +38,7 @@ TelaBase {
             ListaPaginada {
                 id: lstMsgRecebidas
                 model: pagina.tela ? pagina.tela.dataProviderRecebida : []
-                currentIndex: pagina.tela ? pagina.tela.selRecebida : -1
+                selecionado: pagina.tela ? pagina.tela.selRecebida : -1
                 textoVazio: "Nenhuma mensagem recebida."
                 delegate: MsgRecebidaItemRenderer {
                     onSelecionar: pagina.tela.selRecebida = index
@@ -51,7 +51,7 @@ TelaBase {
             ListaPaginada {
                 id: lstMsgEnviada
                 model: pagina.tela ? pagina.tela.dataProviderEnviada : []
-                currentIndex: pagina.tela ? pagina.tela.selEnviada : -1
+                selecionado: pagina.tela ? pagina.tela.selEnviada : -1
                 textoVazio: "Nenhuma mensagem enviada."
                 delegate: MsgEnviadaItemRenderer {
                     onSelecionar: pagina.tela.selEnviada = index

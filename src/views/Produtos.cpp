@@ -12,7 +12,11 @@
 Produtos::Produtos(Navigator& nav, const QVariant& dados, QObject* parent)
     : Tela(nav, dados, parent), m_produtos(controller<ProdutoController>()),
       m_familias(controller<FamiliaController>()), m_tabelas(controller<TabelaController>()) {
-    connect(m_produtos, &ProdutoController::dataProviderChanged, this, &Produtos::dataProviderChanged);
+    connect(m_produtos, &ProdutoController::dataProviderChanged, this, [this] {
+        m_selecionado = -1;
+        emit dataProviderChanged();
+        emit alterado();
+    });
     connect(m_familias, &FamiliaController::dataProviderChanged, this, &Produtos::listasChanged);
     connect(m_familias, &FamiliaController::dataProviderGrupoChanged, this, &Produtos::listasChanged);
     connect(m_tabelas, &TabelaController::dataProviderChanged, this, &Produtos::listasChanged);
@@ -148,6 +152,7 @@ void Produtos::lstProdutos_clickHandler(int indice) {
     if (!l || indice < 0 || indice >= l->size())
         return;
     const Produto& p = l->at(indice);
+    m_selecionado = indice;
     m_produtoVo = p;
     m_famPro = p.DESFAM;
     m_estPro = (std::isnan(p.DISPRO) ? QString() : Formato::decimal(p.DISPRO)) + QStringLiteral(" - ") + p.UNDPRO;

@@ -33,6 +33,7 @@ class Produtos : public Tela {
     Q_PROPERTY(QString novPrv READ novPrv NOTIFY alterado)
     Q_PROPERTY(QString desCos READ desCos NOTIFY alterado)
     Q_PROPERTY(bool temProduto READ temProduto NOTIFY alterado)
+    Q_PROPERTY(int selecionado READ selecionado NOTIFY alterado)
     Q_PROPERTY(QVariantList dataProvider READ dataProvider NOTIFY dataProviderChanged)
     Q_PROPERTY(QVariantList grupos READ grupos NOTIFY listasChanged)
     Q_PROPERTY(QVariantList familias READ familias NOTIFY listasChanged)
@@ -69,6 +70,7 @@ public:
     QString novPrv() const { return m_novPrv; }
     QString desCos() const { return m_desCos; }
     bool temProduto() const { return m_produtoVo.has_value(); }
+    int selecionado() const { return m_selecionado; }
     QVariantList dataProvider() const;
     QVariantList grupos() const;
     QVariantList familias() const;
@@ -104,6 +106,7 @@ private:
     Tabela m_tabelaVo;
     std::optional<Produto> m_produtoVo;
     int m_iGrupo = 0, m_iFamilia = 0, m_iTabela = 0;
+    int m_selecionado = -1;
     QString m_des, m_cod;
     bool m_alteracao = false;
     QString m_famPro, m_estPro, m_prcTab, m_datAlt, m_novPrv, m_desCos;

@@ -104,14 +104,12 @@ TelaBase {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: pagina.tela ? pagina.tela.dataProvider : []
+            selecionado: pagina.tela ? pagina.tela.selecionado : -1
             textoVazio: "Nenhum produto encontrado."
             onAnterior: pagina.tela.paginaAnterior()
             onProxima: pagina.tela.proximaPagina()
             delegate: ProdutoItemRenderer {
-                onSelecionar: {
-                    lista.currentIndex = index
-                    pagina.tela.lstProdutos_clickHandler(index)
-                }
+                onSelecionar: pagina.tela.lstProdutos_clickHandler(index)
             }
         }
 

@@ -8,7 +8,9 @@ Item {
     id: raiz
     property alias model: lista.model
     property alias delegate: lista.delegate
-    property alias currentIndex: lista.currentIndex
+    // The screen's selection (-1 for none); the highlighted row always follows it, also after
+    // the view resets its current row on a new page.
+    property int selecionado: -1
     property alias count: lista.count
     property string textoVazio: "Nenhum registro."
     signal anterior()
@@ -18,12 +20,16 @@ Item {
 
     ListView {
         id: lista
+        objectName: "vista"
         anchors.fill: parent
         clip: true
-        currentIndex: -1
+        currentIndex: raiz.selecionado
+        onCurrentIndexChanged: {
+            if (currentIndex !== raiz.selecionado)
+                currentIndex = Qt.binding(function() { return raiz.selecionado })
+        }
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
-        onModelChanged: currentIndex = -1
     }
 
     Label {

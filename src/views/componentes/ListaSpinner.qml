@@ -28,8 +28,11 @@ ListView {
         font.pixelSize: 15
         background: Item {}
         onClicked: {
-            spinner.currentIndex = index
             spinner.tocou(index)
+            // A screen that keeps the position moves it in its handler (the binding then holds);
+            // otherwise the tapped entry shows as selected.
+            if (spinner.currentIndex !== index)
+                spinner.currentIndex = index
         }
         onDoubleClicked: spinner.duploToque(index)
     }
