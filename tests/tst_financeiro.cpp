@@ -22,12 +22,15 @@ private:
 
     // n titles of customer 101, numbered 1..n, due on consecutive days from 2024-01-01, value 1.50 each.
     void muitosTitulos(int n) {
-        amb->executaScript(QStringLiteral(
-            "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CPFCGC, CODCID) VALUES (0, 101, 1, 'ALFA', '1', 1);"
-            "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %1) "
-            "INSERT INTO F550TRC (CODEMP, CODCCU, CODPDV, NUMTRC, PARTRC, CODVEN, DATEMI, DATVCT, VLRTRC, CODCLI, DIAVCT) "
-            "SELECT 1, 10, 1000 + i, i, '1', 150, '2024-01-01', DATE('2024-01-01', '+' || i || ' day'), 1.5, 101, 0 FROM s;")
-                               .arg(n));
+        amb->executaScript(
+            QStringLiteral("INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CPFCGC, CODCID) VALUES (0, "
+                           "101, 1, 'ALFA', '1', 1);"
+                           "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %1) "
+                           "INSERT INTO F550TRC (CODEMP, CODCCU, CODPDV, NUMTRC, PARTRC, CODVEN, DATEMI, "
+                           "DATVCT, VLRTRC, CODCLI, DIAVCT) "
+                           "SELECT 1, 10, 1000 + i, i, '1', 150, '2024-01-01', DATE('2024-01-01', '+' || i "
+                           "|| ' day'), 1.5, 101, 0 FROM s;")
+                .arg(n));
     }
 
 private slots:
@@ -49,8 +52,10 @@ private slots:
         const Financeiro f = ctrl->dataProvider()->first();
         // The instalment keeps its leading zero; a whole value prints as the engine writes a real.
         QCOMPARE(f.LSTTIT1, QStringLiteral("Título: 1/01             Valor: 100.0"));
-        QCOMPARE(f.LSTTIT2,
-                 QStringLiteral("101 - ALFA COMERCIO\nPedido: 500\nData Emissão: 10/01/2024\nData Vencimento: 06/02/2024"));
+        QCOMPARE(
+            f.LSTTIT2,
+            QStringLiteral(
+                "101 - ALFA COMERCIO\nPedido: 500\nData Emissão: 10/01/2024\nData Vencimento: 06/02/2024"));
         QCOMPARE(f.RAZCLI, QStringLiteral("ALFA COMERCIO"));
         QCOMPARE(f.TOTFIN, 0.0);
         QCOMPARE(f.NUMREG, 1);
@@ -77,7 +82,8 @@ private slots:
         QTest::newRow("vencimento") << "T.DATVCT" << QStringList{"2", "1", "3", "4"};
         QTest::newRow("emissao") << "T.DATEMI" << QStringList{"2", "1", "3", "4"};
         // Anything else is never put into the statement: the due date is used.
-        QTest::newRow("chave desconhecida") << "T.NUMTRC; DROP TABLE F550TRC" << QStringList{"2", "1", "3", "4"};
+        QTest::newRow("chave desconhecida")
+            << "T.NUMTRC; DROP TABLE F550TRC" << QStringList{"2", "1", "3", "4"};
     }
     void getAll_ordenacao() {
         QFETCH(QString, chave);

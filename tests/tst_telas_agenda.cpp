@@ -24,16 +24,19 @@ private:
     void eventos(const QStringList& datas) {
         int n = 0;
         for (const QString& d : datas)
-            b.amb->executaScript(QStringLiteral("INSERT INTO F510AGE VALUES (%1, 150, 1, 10, '%2', '09:00', '%2', 'D', 'S', '+1 hours')")
-                                     .arg(++n)
-                                     .arg(d));
+            b.amb->executaScript(
+                QStringLiteral(
+                    "INSERT INTO F510AGE VALUES (%1, 150, 1, 10, '%2', '09:00', '%2', 'D', 'S', '+1 hours')")
+                    .arg(++n)
+                    .arg(d));
     }
     void muitosEventos(int n) {
-        b.amb->executaScript(QStringLiteral(
-            "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %1) "
-            "INSERT INTO F510AGE SELECT i, 150, 1, 10, DATE('2024-01-01', '+' || i || ' day'), '09:00', "
-            "'EVENTO ' || i, 'D', 'N', '' FROM s;")
-                                 .arg(n));
+        b.amb->executaScript(
+            QStringLiteral(
+                "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %1) "
+                "INSERT INTO F510AGE SELECT i, 150, 1, 10, DATE('2024-01-01', '+' || i || ' day'), '09:00', "
+                "'EVENTO ' || i, 'D', 'N', '' FROM s;")
+                .arg(n));
     }
     CadastroAgenda* formNovo() {
         b.monta();
@@ -95,8 +98,12 @@ private slots:
         QTest::addColumn<QString>("ini");
         QTest::addColumn<QString>("fim");
         QTest::addColumn<QString>("campo");
-        QTest::newRow("31 de abril") << "31/04/2024" << "" << "Data inicial";
-        QTest::newRow("texto") << "" << "amanha" << "Data final";
+        QTest::newRow("31 de abril") << "31/04/2024"
+                                     << ""
+                                     << "Data inicial";
+        QTest::newRow("texto") << ""
+                               << "amanha"
+                               << "Data final";
     }
     void filtro_dataInvalidaRecusada() {
         QFETCH(QString, ini);
@@ -227,7 +234,7 @@ private slots:
         auto* t = formNovo();
         t->setTitEve("Visita ao cliente");
         t->setDesEve("Levar catálogo");
-        t->spinnerHora_changeHandler(9); // 10
+        t->spinnerHora_changeHandler(9);   // 10
         t->spinnerMinuto_changeHandler(1); // 15
         QCOMPARE(t->horEve(), QStringLiteral("10:15"));
         t->btSalvar_clickHandler();
@@ -268,7 +275,8 @@ private slots:
 
     void alterar_evento_partesComecamDoZero() {
         b.monta();
-        b.amb->executaScript("INSERT INTO F510AGE VALUES (4, 150, 1, 10, '2024-03-20', '14:30', 'Reunião', 'Pauta', 'N', '')");
+        b.amb->executaScript(
+            "INSERT INTO F510AGE VALUES (4, 150, 1, 10, '2024-03-20', '14:30', 'Reunião', 'Pauta', 'N', '')");
         auto* lista = b.abre<Agendas>("Agendas");
         lista->setSelecionado(0);
         lista->btVisualizar_clickHandler();
@@ -282,7 +290,8 @@ private slots:
         t->setDatEve("21/03/2024");
         t->btSalvar_clickHandler();
         QCOMPARE(b.alerta(), QStringLiteral("Alteração realizada com sucesso!"));
-        QCOMPARE(b.amb->linhas("SELECT CODEVE, DATEVE, HOREVE FROM F510AGE"), QStringList{"4|2024-03-21|0:45"});
+        QCOMPARE(b.amb->linhas("SELECT CODEVE, DATEVE, HOREVE FROM F510AGE"),
+                 QStringList{"4|2024-03-21|0:45"});
     }
 
     void lembrete_desmarcarEMarcar() {

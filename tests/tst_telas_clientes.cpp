@@ -83,10 +83,9 @@ private slots:
 
     void lista_paginacaoDe50() {
         b.monta({"cidades.sql"});
-        b.amb->executaScript(
-            "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 120) "
-            "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CPFCGC, CODCID) "
-            "SELECT 0, 1000 + i, 1, 'CLIENTE ' || SUBSTR('00' || i, -3), '1', 1 FROM s;");
+        b.amb->executaScript("WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 120) "
+                             "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CPFCGC, CODCID) "
+                             "SELECT 0, 1000 + i, 1, 'CLIENTE ' || SUBSTR('00' || i, -3), '1', 1 FROM s;");
         auto* t = b.abre<Clientes>("Clientes");
         QCOMPARE(t->lbPaginas(), QStringLiteral("1...3"));
         t->proximaPagina();
@@ -128,12 +127,16 @@ private slots:
                "Informe o email.\nInforme a cidade.\n"
             << QStringList{"RAZCLI", "CPFCGC", "TIPPES", "NUMIES", "DDAEND", "TEAEND", "EMLEMB", "CODCID"};
         QTest::newRow("tipo sem CPF")
-            << Campos{{"RAZCLI", "X"}, {"NUMIES", "1"}, {"DDAEND", "68"}, {"TEAEND", "1"}, {"EMLEMB", "a@b"}} << "F"
-            << "Informe o CPF/CNPJ.\nCPF/CNPJ inválido.\nInforme a cidade.\n" << QStringList{"CPFCGC", "CODCID"};
+            << Campos{{"RAZCLI", "X"}, {"NUMIES", "1"}, {"DDAEND", "68"}, {"TEAEND", "1"}, {"EMLEMB", "a@b"}}
+            << "F"
+            << "Informe o CPF/CNPJ.\nCPF/CNPJ inválido.\nInforme a cidade.\n"
+            << QStringList{"CPFCGC", "CODCID"};
         QTest::newRow("CNPJ com digito errado e brancos")
-            << Campos{{"RAZCLI", "   "}, {"CPFCGC", "11222333000182"}, {"NUMIES", "1"}, {"DDAEND", "68"},
-                      {"TEAEND", " "}, {"EMLEMB", "a@b"}}
-            << "J" << "Informe a Razão Social.\nCPF/CNPJ inválido.\nInforme o telefone.\nInforme a cidade.\n"
+            << Campos{{"RAZCLI", "   "}, {"CPFCGC", "11222333000182"},
+                      {"NUMIES", "1"},   {"DDAEND", "68"},
+                      {"TEAEND", " "},   {"EMLEMB", "a@b"}}
+            << "J"
+            << "Informe a Razão Social.\nCPF/CNPJ inválido.\nInforme o telefone.\nInforme a cidade.\n"
             << QStringList{"RAZCLI", "CPFCGC", "TEAEND", "CODCID"};
     }
     void salvar_mensagensEmOrdemComCores() {
@@ -168,8 +171,10 @@ private slots:
         QCOMPARE(b.tituloAlerta(), QStringLiteral("Informação"));
         QCOMPARE(b.alerta(), QStringLiteral("Inclusão realizada com sucesso!"));
         QCOMPARE(b.nomeTela(), QStringLiteral("Clientes"));
-        QCOMPARE(b.amb->linhas("SELECT CODNOV, CODCLI, CPFCGC, TIPPES, STUCLI, SITCLI, CODCID, CODTAB, CODVEN FROM F510CLI"),
-                 QStringList{"9900001|0|529.982.247-25|F|N|A|1|1|150"});
+        QCOMPARE(
+            b.amb->linhas(
+                "SELECT CODNOV, CODCLI, CPFCGC, TIPPES, STUCLI, SITCLI, CODCID, CODTAB, CODVEN FROM F510CLI"),
+            QStringList{"9900001|0|529.982.247-25|F|N|A|1|1|150"});
         // The list shows it.
         QCOMPARE(codigos(), QStringList{"9900001"});
     }
@@ -197,7 +202,8 @@ private slots:
         t->defineCampo("EMLEMB", "padaria@ouro.com");
         t->btSalvar_clickHandler();
         QCOMPARE(b.alerta(), QStringLiteral("Alteração realizada com sucesso!"));
-        QCOMPARE(b.amb->linhas("SELECT RAZCLI, TEAEND, EMLEMB, STUCLI, CPFCGC IS NULL FROM F510CLI WHERE CODCLI = 102"),
+        QCOMPARE(b.amb->linhas(
+                     "SELECT RAZCLI, TEAEND, EMLEMB, STUCLI, CPFCGC IS NULL FROM F510CLI WHERE CODCLI = 102"),
                  QStringList{"PADARIA D'OURO|3333-4444|padaria@ouro.com|A|1"});
     }
 
@@ -209,7 +215,8 @@ private slots:
         t->defineCampo("CNTEMB", "JOSE");
         t->btSalvar_clickHandler();
         QCOMPARE(b.alerta(), QStringLiteral("Alteração realizada com sucesso!"));
-        QCOMPARE(b.amb->valor("SELECT STUCLI || CNTEMB FROM F510CLI WHERE CODCLI = 101").toString(), QStringLiteral("AJOSE"));
+        QCOMPARE(b.amb->valor("SELECT STUCLI || CNTEMB FROM F510CLI WHERE CODCLI = 101").toString(),
+                 QStringLiteral("AJOSE"));
     }
 
     void clienteDoAparelho_mantemN() {
@@ -238,7 +245,8 @@ private slots:
         t->defineCampo("CNTEMB", "ALTERADO");
         t->btVoltar_clickHandler();
         QCOMPARE(b.nomeTela(), QStringLiteral("Clientes"));
-        QCOMPARE(b.amb->valor("SELECT CNTEMB FROM F510CLI WHERE CODCLI = 101").toString(), QStringLiteral("ZE"));
+        QCOMPARE(b.amb->valor("SELECT CNTEMB FROM F510CLI WHERE CODCLI = 101").toString(),
+                 QStringLiteral("ZE"));
         QCOMPARE(b.tv->clienteController()->dataProvider()->first().CNTEMB, QStringLiteral("ZE"));
     }
 

@@ -156,7 +156,12 @@ private slots:
         b.popups().okTopo();
         QCOMPARE(datas().size(), 1);
         QVERIFY(!datas().contains(alvo));
-        QCOMPARE(b.amb->valor(QStringLiteral("SELECT COUNT(*) FROM F511EST WHERE CODCLI = 101 AND DATEST = '%1'").arg(alvo)).toInt(), 0);
+        QCOMPARE(
+            b.amb
+                ->valor(QStringLiteral("SELECT COUNT(*) FROM F511EST WHERE CODCLI = 101 AND DATEST = '%1'")
+                            .arg(alvo))
+                .toInt(),
+            0);
     }
 
     void clienteDoAparelho_compartilhaOCodigo0() {
@@ -177,13 +182,20 @@ private slots:
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("mostrado");
         QTest::addColumn<double>("quantidade");
-        QTest::newRow("fator 12, de 0") << 1001 << "" << "12" << 12.0;
-        QTest::newRow("fator 12, de 5") << 1001 << "5" << "12" << 12.0;
-        QTest::newRow("fator 12, multiplo exato ganha mais uma") << 1001 << "12" << "24" << 24.0;
-        QTest::newRow("fator 12, de 13") << 1001 << "13" << "24" << 24.0;
-        QTest::newRow("fator 12, virgula decimal") << 1001 << "2,5" << "12" << 12.0;
-        QTest::newRow("fator 0 zera") << 1002 << "7" << "0" << 0.0;
-        QTest::newRow("sem produto zera") << 0 << "7" << "0" << 0.0;
+        QTest::newRow("fator 12, de 0") << 1001 << ""
+                                        << "12" << 12.0;
+        QTest::newRow("fator 12, de 5") << 1001 << "5"
+                                        << "12" << 12.0;
+        QTest::newRow("fator 12, multiplo exato ganha mais uma") << 1001 << "12"
+                                                                 << "24" << 24.0;
+        QTest::newRow("fator 12, de 13") << 1001 << "13"
+                                         << "24" << 24.0;
+        QTest::newRow("fator 12, virgula decimal") << 1001 << "2,5"
+                                                   << "12" << 12.0;
+        QTest::newRow("fator 0 zera") << 1002 << "7"
+                                      << "0" << 0.0;
+        QTest::newRow("sem produto zera") << 0 << "7"
+                                          << "0" << 0.0;
     }
     void quantidade_toqueSobeParaEmbalagemInteira() {
         QFETCH(int, produto);
@@ -275,10 +287,14 @@ private slots:
         QTest::addColumn<QString>("descricao");
         QTest::addColumn<bool>("comprados");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("tudo") << "" << "" << false << QStringList{"1001/10", "1001/20", "1002/10", "2001/10"};
-        QTest::newRow("inicio do codigo") << "100" << "" << false << QStringList{"1001/10", "1001/20", "1002/10"};
-        QTest::newRow("parte da descricao") << "" << "deter" << false << QStringList{"2001/10"};
-        QTest::newRow("comprados antes, sem bonificacao") << "" << "" << true << QStringList{"1001/10", "1001/20"};
+        QTest::newRow("tudo") << ""
+                              << "" << false << QStringList{"1001/10", "1001/20", "1002/10", "2001/10"};
+        QTest::newRow("inicio do codigo") << "100"
+                                          << "" << false << QStringList{"1001/10", "1001/20", "1002/10"};
+        QTest::newRow("parte da descricao") << ""
+                                            << "deter" << false << QStringList{"2001/10"};
+        QTest::newRow("comprados antes, sem bonificacao") << ""
+                                                          << "" << true << QStringList{"1001/10", "1001/20"};
     }
     void listar_filtros() {
         QFETCH(QString, codigo);

@@ -20,12 +20,15 @@ private:
         return l;
     }
     void muitosTitulos(int n) {
-        b.amb->executaScript(QStringLiteral(
-            "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CPFCGC, CODCID) VALUES (0, 101, 1, 'ALFA', '1', 1);"
-            "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %1) "
-            "INSERT INTO F550TRC (CODEMP, CODCCU, CODPDV, NUMTRC, PARTRC, CODVEN, DATEMI, DATVCT, VLRTRC, CODCLI, DIAVCT) "
-            "SELECT 1, 10, 1000 + i, i, '1', 150, '2024-01-01', DATE('2024-03-07', '-' || i || ' day'), 1.25, 101, i FROM s;")
-                                 .arg(n));
+        b.amb->executaScript(
+            QStringLiteral("INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CPFCGC, CODCID) VALUES (0, "
+                           "101, 1, 'ALFA', '1', 1);"
+                           "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < %1) "
+                           "INSERT INTO F550TRC (CODEMP, CODCCU, CODPDV, NUMTRC, PARTRC, CODVEN, DATEMI, "
+                           "DATVCT, VLRTRC, CODCLI, DIAVCT) "
+                           "SELECT 1, 10, 1000 + i, i, '1', 150, '2024-01-01', DATE('2024-03-07', '-' || i "
+                           "|| ' day'), 1.25, 101, i FROM s;")
+                .arg(n));
     }
 
 private slots:
@@ -63,13 +66,20 @@ private slots:
         QTest::addColumn<bool>("vencidos");
         QTest::addColumn<QStringList>("titulos");
         QTest::addColumn<double>("total");
-        QTest::newRow("tudo vazio") << "" << "" << false << QStringList{"3", "1", "2", "4"} << 180.35;
-        QTest::newRow("parte do nome, sem caixa") << "alfa" << "" << false << QStringList{"1", "2"} << 150.25;
-        QTest::newRow("porcentagem digitada e literal") << "50%" << "" << false << QStringList{"3", "4"} << 30.10;
-        QTest::newRow("inicio do codigo") << "" << "10" << false << QStringList{"3", "1", "2", "4"} << 180.35;
-        QTest::newRow("inicio do CPF") << "" << "111.444" << false << QStringList{"3", "4"} << 30.10;
-        QTest::newRow("somente vencidos") << "" << "" << true << QStringList{"1", "2"} << 150.25;
-        QTest::newRow("nada") << "ZZZ" << "" << false << QStringList{} << 0.0;
+        QTest::newRow("tudo vazio") << ""
+                                    << "" << false << QStringList{"3", "1", "2", "4"} << 180.35;
+        QTest::newRow("parte do nome, sem caixa") << "alfa"
+                                                  << "" << false << QStringList{"1", "2"} << 150.25;
+        QTest::newRow("porcentagem digitada e literal") << "50%"
+                                                        << "" << false << QStringList{"3", "4"} << 30.10;
+        QTest::newRow("inicio do codigo") << ""
+                                          << "10" << false << QStringList{"3", "1", "2", "4"} << 180.35;
+        QTest::newRow("inicio do CPF") << ""
+                                       << "111.444" << false << QStringList{"3", "4"} << 30.10;
+        QTest::newRow("somente vencidos") << ""
+                                          << "" << true << QStringList{"1", "2"} << 150.25;
+        QTest::newRow("nada") << "ZZZ"
+                              << "" << false << QStringList{} << 0.0;
     }
     void filtro_nomeCodigoEVencidos() {
         QFETCH(QString, nome);
@@ -151,10 +161,18 @@ private slots:
         QTest::addColumn<QString>("ini");
         QTest::addColumn<QString>("fim");
         QTest::addColumn<QString>("campo");
-        QTest::newRow("30 de fevereiro") << "30/02/2024" << "" << "Vencimento de";
-        QTest::newRow("mes 13") << "" << "01/13/2024" << "Vencimento até";
-        QTest::newRow("sem barras") << "06022024" << "" << "Vencimento de";
-        QTest::newRow("ano curto") << "" << "6/2/24" << "Vencimento até";
+        QTest::newRow("30 de fevereiro") << "30/02/2024"
+                                         << ""
+                                         << "Vencimento de";
+        QTest::newRow("mes 13") << ""
+                                << "01/13/2024"
+                                << "Vencimento até";
+        QTest::newRow("sem barras") << "06022024"
+                                    << ""
+                                    << "Vencimento de";
+        QTest::newRow("ano curto") << ""
+                                   << "6/2/24"
+                                   << "Vencimento até";
     }
     void dataInvalida_recusada() {
         QFETCH(QString, ini);

@@ -61,9 +61,9 @@ private slots:
     }
 
     void listaPaginada_gestos() {
-        QQuickItem* lista = carrega(
-            "import QtQuick\nimport \"componentes\"\n"
-            "ListaPaginada { model: 40; delegate: LinhaLista { required property int index; rotulo: 'Linha ' + index } }");
+        QQuickItem* lista = carrega("import QtQuick\nimport \"componentes\"\n"
+                                    "ListaPaginada { model: 40; delegate: LinhaLista { required property int "
+                                    "index; rotulo: 'Linha ' + index } }");
         QVERIFY(lista);
         QSignalSpy anterior(lista, SIGNAL(anterior()));
         QSignalSpy proxima(lista, SIGNAL(proxima()));
@@ -77,11 +77,12 @@ private slots:
     }
 
     void listaPaginada_selecaoSegueATela() {
-        QQuickItem* raiz = carrega(
-            "import QtQuick\nimport \"componentes\"\n"
-            "Item { property int sel: -1; property var linhas: 5\n"
-            "  ListaPaginada { objectName: 'l'; anchors.fill: parent; model: parent.linhas; selecionado: parent.sel\n"
-            "    delegate: LinhaLista { required property int index; rotulo: 'Linha ' + index } } }");
+        QQuickItem* raiz =
+            carrega("import QtQuick\nimport \"componentes\"\n"
+                    "Item { property int sel: -1; property var linhas: 5\n"
+                    "  ListaPaginada { objectName: 'l'; anchors.fill: parent; model: parent.linhas; "
+                    "selecionado: parent.sel\n"
+                    "    delegate: LinhaLista { required property int index; rotulo: 'Linha ' + index } } }");
         QVERIFY(raiz);
         QObject* lista = raiz->findChild<QQuickItem*>("l")->findChild<QObject*>("vista");
         QCOMPARE(lista->property("currentIndex").toInt(), -1);
@@ -95,9 +96,8 @@ private slots:
     }
 
     void listaSpinner_toqueEDuploToque() {
-        QQuickItem* spinner = carrega(
-            "import QtQuick\nimport \"componentes\"\n"
-            "ListaSpinner { model: ['ATIVO', 'INATIVO', 'BLOQUEADO'] }");
+        QQuickItem* spinner = carrega("import QtQuick\nimport \"componentes\"\n"
+                                      "ListaSpinner { model: ['ATIVO', 'INATIVO', 'BLOQUEADO'] }");
         QVERIFY(spinner);
         QSignalSpy tocou(spinner, SIGNAL(tocou(int)));
         QSignalSpy duplo(spinner, SIGNAL(duploToque(int)));
@@ -112,11 +112,11 @@ private slots:
     }
 
     void listaSpinner_posicaoDaTelaContinuaLigada() {
-        QQuickItem* raiz = carrega(
-            "import QtQuick\nimport \"componentes\"\n"
-            "Item { property int pos: 0\n"
-            "  ListaSpinner { objectName: 's'; width: 300; height: 176; model: ['A', 'B', 'C']; currentIndex: parent.pos\n"
-            "    onTocou: (i) => parent.pos = i } }");
+        QQuickItem* raiz = carrega("import QtQuick\nimport \"componentes\"\n"
+                                   "Item { property int pos: 0\n"
+                                   "  ListaSpinner { objectName: 's'; width: 300; height: 176; model: ['A', "
+                                   "'B', 'C']; currentIndex: parent.pos\n"
+                                   "    onTocou: (i) => parent.pos = i } }");
         QVERIFY(raiz);
         QObject* spinner = raiz->findChild<QObject*>("s");
         QTest::mouseClick(janela.get(), Qt::LeftButton, {}, QPoint(50, 110));

@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(f->usuRem(), QStringLiteral("JOAO"));
         QCOMPARE(f->titMsg(), QStringLiteral("Meta de março"));
         QCOMPARE(f->usuDst(), QStringLiteral("MARIA"));
-        QCOMPARE(b.amb->valor("SELECT SITMSG FROM F599MSG WHERE CODINT = 500").toString(), QStringLiteral("L"));
+        QCOMPARE(b.amb->valor("SELECT SITMSG FROM F599MSG WHERE CODINT = 500").toString(),
+                 QStringLiteral("L"));
         f->setTitMsg("mudou"); // read-only
         QCOMPARE(f->titMsg(), QStringLiteral("Meta de março"));
         f->btVoltar_clickHandler();
@@ -166,7 +167,9 @@ private slots:
         f->setTitMsg("   ");
         f->btEnviar_clickHandler();
         QCOMPARE(b.tituloAlerta(), QStringLiteral("Erro"));
-        QCOMPARE(b.alerta(), QStringLiteral("Informe o destinatário.\nInforme o título.\nInforme o corpo da mensagem.\n"));
+        QCOMPARE(
+            b.alerta(),
+            QStringLiteral("Informe o destinatário.\nInforme o título.\nInforme o corpo da mensagem.\n"));
         for (const char* c : {"usuDst", "titMsg", "desMsg"})
             QCOMPARE(f->cor(c), Cores::erro());
         QCOMPARE(b.amb->valor("SELECT COUNT(*) FROM F599MSG").toInt(), 6);
@@ -184,9 +187,11 @@ private slots:
         QCOMPARE(b.tituloAlerta(), QStringLiteral("Informação"));
         QCOMPARE(b.alerta(), QStringLiteral("Mensagem enviada com sucesso!"));
         QCOMPARE(b.nomeTela(), QStringLiteral("Mensagens"));
-        QCOMPARE(b.amb->linhas("SELECT CODINT, CODEMP, USUREM, TITMSG, DESMSG, SITMSG, ENVMSG FROM F599MSG WHERE CODINT = 501"),
+        QCOMPARE(b.amb->linhas("SELECT CODINT, CODEMP, USUREM, TITMSG, DESMSG, SITMSG, ENVMSG FROM F599MSG "
+                               "WHERE CODINT = 501"),
                  QStringList{"501|1|15| Reunião |Amanhã às 9h.|L|N"});
-        QCOMPARE(b.amb->linhas("SELECT CODUSU FROM F599MDT WHERE CODINT = 501 ORDER BY rowid"), (QStringList{"16", "17"}));
+        QCOMPARE(b.amb->linhas("SELECT CODUSU FROM F599MDT WHERE CODINT = 501 ORDER BY rowid"),
+                 (QStringList{"16", "17"}));
         QVERIFY(enviadas().contains("501"));
     }
 

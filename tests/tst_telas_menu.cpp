@@ -15,11 +15,16 @@ private slots:
     void botaoAbreATela_data() {
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QString>("tela");
-        QTest::newRow("clientes") << "btCliente_clickHandler" << "Clientes";
-        QTest::newRow("produtos") << "btProduto_clickHandler" << "Produtos";
-        QTest::newRow("financeiro") << "btFinanceiro_clickHandler" << "InfoFinanc";
-        QTest::newRow("mensagens") << "btMensagem_clickHandler" << "Mensagens";
-        QTest::newRow("agenda") << "btAgenda_clickHandler" << "Agendas";
+        QTest::newRow("clientes") << "btCliente_clickHandler"
+                                  << "Clientes";
+        QTest::newRow("produtos") << "btProduto_clickHandler"
+                                  << "Produtos";
+        QTest::newRow("financeiro") << "btFinanceiro_clickHandler"
+                                    << "InfoFinanc";
+        QTest::newRow("mensagens") << "btMensagem_clickHandler"
+                                   << "Mensagens";
+        QTest::newRow("agenda") << "btAgenda_clickHandler"
+                                << "Agendas";
     }
     void botaoAbreATela() {
         QFETCH(QString, botao);

@@ -112,10 +112,15 @@ private slots:
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QStringList>("produtos");
         QTest::addColumn<QString>("rotulo");
-        QTest::newRow("parte da descricao sem caixa") << "duto 09" << "" << QStringList{"3090", "3091", "3092", "3093", "3094", "3095"} << "1...1";
-        QTest::newRow("codigo exato") << "" << " 3005 " << QStringList{"3005"} << "1...1";
-        QTest::newRow("codigo que nao e numero") << "" << "30x" << QStringList{} << "";
-        QTest::newRow("curinga digitado e literal") << "_" << "" << QStringList{} << "";
+        QTest::newRow("parte da descricao sem caixa")
+            << "duto 09"
+            << "" << QStringList{"3090", "3091", "3092", "3093", "3094", "3095"} << "1...1";
+        QTest::newRow("codigo exato") << ""
+                                      << " 3005 " << QStringList{"3005"} << "1...1";
+        QTest::newRow("codigo que nao e numero") << ""
+                                                 << "30x" << QStringList{} << "";
+        QTest::newRow("curinga digitado e literal") << "_"
+                                                    << "" << QStringList{} << "";
     }
     void filtro_descricaoECodigo() {
         QFETCH(QString, descricao);
@@ -160,9 +165,12 @@ private slots:
         QTest::addColumn<double>("valor");
         QTest::addColumn<QString>("moeda");
         QTest::addColumn<QString>("preco");
-        QTest::newRow("inteiro") << 2.0 << QString::fromUtf8("R$\u00a02,00") << QString::fromUtf8("R$\u00a02,00");
-        QTest::newRow("milhar") << 1234.5 << QString::fromUtf8("R$\u00a01.234,50") << QString::fromUtf8("R$\u00a01.234,50");
-        QTest::newRow("tres casas") << 11.313 << QString::fromUtf8("R$\u00a011,31") << QString::fromUtf8("R$\u00a011,313");
+        QTest::newRow("inteiro") << 2.0 << QString::fromUtf8("R$\u00a02,00")
+                                 << QString::fromUtf8("R$\u00a02,00");
+        QTest::newRow("milhar") << 1234.5 << QString::fromUtf8("R$\u00a01.234,50")
+                                << QString::fromUtf8("R$\u00a01.234,50");
+        QTest::newRow("tres casas") << 11.313 << QString::fromUtf8("R$\u00a011,31")
+                                    << QString::fromUtf8("R$\u00a011,313");
     }
     void formatos_ptBR() {
         QFETCH(double, valor);

@@ -1,23 +1,25 @@
 #include "controllers/FinanceiroController.h"
 
 namespace {
-const QString juncao = QStringLiteral(
-    " FROM F550TRC T INNER JOIN F510CLI C ON C.CODEMP = T.CODEMP AND C.CODCLI = T.CODCLI"
-    " WHERE T.CODEMP = ? AND ");
+const QString juncao =
+    QStringLiteral(" FROM F550TRC T INNER JOIN F510CLI C ON C.CODEMP = T.CODEMP AND C.CODCLI = T.CODCLI"
+                   " WHERE T.CODEMP = ? AND ");
 }
 
 const QStringList& FinanceiroController::chavesOrdenacao() {
-    static const QStringList l{QStringLiteral("C.RAZCLI"), QStringLiteral("T.DATEMI"), QStringLiteral("T.DATVCT"),
-                               QStringLiteral("T.CODPDV")};
+    static const QStringList l{QStringLiteral("C.RAZCLI"), QStringLiteral("T.DATEMI"),
+                               QStringLiteral("T.DATVCT"), QStringLiteral("T.CODPDV")};
     return l;
 }
 
-void FinanceiroController::getAll(int offset, const QString& codEmp, const Filtro& condicao, const QString& orderBy) {
+void FinanceiroController::getAll(int offset, const QString& codEmp, const Filtro& condicao,
+                                  const QString& orderBy) {
     const QString ordem = chavesOrdenacao().contains(orderBy) ? orderBy : QStringLiteral("T.DATVCT");
     const QString cond = condicao.texto();
     const QString sql =
         QStringLiteral("SELECT T.*, C.RAZCLI, 0 AS TOTFIN,"
-                       " 'Título: ' || T.NUMTRC || '/' || T.PARTRC || '             ' || 'Valor: ' || T.VLRTRC AS LSTTIT1,"
+                       " 'Título: ' || T.NUMTRC || '/' || T.PARTRC || '             ' || 'Valor: ' || "
+                       "T.VLRTRC AS LSTTIT1,"
                        " T.CODCLI || ' - ' || C.RAZCLI || char(10) || 'Pedido: ' || T.CODPDV || char(10) ||"
                        " 'Data Emissão: ' || strftime('%d/%m/%Y', T.DATEMI) || char(10) ||"
                        " 'Data Vencimento: ' || strftime('%d/%m/%Y', T.DATVCT) AS LSTTIT2,"

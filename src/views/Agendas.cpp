@@ -9,7 +9,8 @@
 #include <QPointer>
 
 Agendas::Agendas(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_ctrl(controller<AgendaController>()) {
+    : Tela(nav, dados, parent)
+    , m_ctrl(controller<AgendaController>()) {
     connect(m_ctrl, &AgendaController::dataProviderChanged, this, [this] {
         m_selecionado = -1;
         emit dataProviderChanged();
@@ -17,7 +18,9 @@ Agendas::Agendas(Navigator& nav, const QVariant& dados, QObject* parent)
     });
 }
 
-QVariantList Agendas::dataProvider() const { return m_ctrl->dataProviderQml(); }
+QVariantList Agendas::dataProvider() const {
+    return m_ctrl->dataProviderQml();
+}
 
 int Agendas::numReg() const {
     const auto& l = m_ctrl->dataProvider();
@@ -51,11 +54,11 @@ void Agendas::calloutFiltro_openHandler() {
 void Agendas::btFiltar_clickHandler() {
     // A typed date that names no real day is refused rather than compared as odd text.
     if (!m_ini.isEmpty() && !Formato::dataValida(m_ini))
-        return MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Data inicial")), QStringLiteral("Erro"),
-                             this, false);
+        return MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Data inicial")),
+                             QStringLiteral("Erro"), this, false);
     if (!m_fim.isEmpty() && !Formato::dataValida(m_fim))
-        return MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Data final")), QStringLiteral("Erro"), this,
-                             false);
+        return MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Data final")),
+                             QStringLiteral("Erro"), this, false);
     Filtro f;
     if (!m_ini.isEmpty())
         f.e(Filtro(QStringLiteral("DATE(A.DATEVE) >= ?"), {Formato::dataIso(m_ini)}));
@@ -86,21 +89,26 @@ void Agendas::btVisualizar_clickHandler() {
 
 void Agendas::btExcluir_clickHandler() {
     QPointer<Agendas> self(this);
-    MyConfirmation::show(QStringLiteral("Confirma a exclusão do evento?"), QStringLiteral("Informação"), this, [self] {
-        if (!self)
-            return;
-        const auto& l = self->m_ctrl->dataProvider();
-        if (!l || self->m_selecionado < 0 || self->m_selecionado >= l->size())
-            return;
-        const Agenda alvo = l->at(self->m_selecionado);
-        self->protegido([&] {
-            self->m_ctrl->deletarAgenda(alvo);
-            self->m_pag.reinicia();
-            self->m_ctrl->getAll(self->m_pag.inicio(), self->m_where);
-        });
-    });
+    MyConfirmation::show(QStringLiteral("Confirma a exclusão do evento?"), QStringLiteral("Informação"), this,
+                         [self] {
+                             if (!self)
+                                 return;
+                             const auto& l = self->m_ctrl->dataProvider();
+                             if (!l || self->m_selecionado < 0 || self->m_selecionado >= l->size())
+                                 return;
+                             const Agenda alvo = l->at(self->m_selecionado);
+                             self->protegido([&] {
+                                 self->m_ctrl->deletarAgenda(alvo);
+                                 self->m_pag.reinicia();
+                                 self->m_ctrl->getAll(self->m_pag.inicio(), self->m_where);
+                             });
+                         });
 }
 
-void Agendas::btNovo_clickHandler() { navegador().push(QStringLiteral("CadastroAgenda")); }
+void Agendas::btNovo_clickHandler() {
+    navegador().push(QStringLiteral("CadastroAgenda"));
+}
 
-void Agendas::btVoltar_clickHandler() { navegador().pop(); }
+void Agendas::btVoltar_clickHandler() {
+    navegador().pop();
+}

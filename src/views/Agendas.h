@@ -30,8 +30,14 @@ public:
 
     QString searchINI() const { return m_ini; }
     QString searchFIM() const { return m_fim; }
-    void setSearchINI(const QString& t) { m_ini = t; emit alterado(); }
-    void setSearchFIM(const QString& t) { m_fim = t; emit alterado(); }
+    void setSearchINI(const QString& t) {
+        m_ini = t;
+        emit alterado();
+    }
+    void setSearchFIM(const QString& t) {
+        m_fim = t;
+        emit alterado();
+    }
     int selecionado() const { return m_selecionado; }
     void setSelecionado(int i);
     QVariantList dataProvider() const;

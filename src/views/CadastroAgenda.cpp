@@ -10,11 +10,14 @@
 namespace {
 const QStringList camposTingidos{QStringLiteral("datEve"), QStringLiteral("horEve"), QStringLiteral("titEve"),
                                  QStringLiteral("desEve")};
-bool vazio(const QString& t) { return t.isEmpty(); }
+bool vazio(const QString& t) {
+    return t.isEmpty();
+}
 } // namespace
 
 CadastroAgenda::CadastroAgenda(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_ctrl(controller<AgendaController>()) {
+    : Tela(nav, dados, parent)
+    , m_ctrl(controller<AgendaController>()) {
     for (const QString& c : camposTingidos)
         m_cores.insert(c, Cores::normal());
 }
@@ -51,8 +54,9 @@ void CadastroAgenda::inicializa() {
                 m_agenda.CODCCU = u->CODCCU;
                 m_agenda.CODVEN = u->CODVEN;
             }
-            m_agenda.CODEVE = m_ctrl->getCodEve(QString::number(m_agenda.CODEMP), QString::number(m_agenda.CODCCU),
-                                                QString::number(m_agenda.CODVEN));
+            m_agenda.CODEVE =
+                m_ctrl->getCodEve(QString::number(m_agenda.CODEMP), QString::number(m_agenda.CODCCU),
+                                  QString::number(m_agenda.CODVEN));
             m_agenda.DATEVE = m_ctrl->getData();
             m_agenda.HOREVE = QStringLiteral("00:00");
             m_agenda.CHKLEM = QStringLiteral("S");
@@ -137,10 +141,12 @@ void CadastroAgenda::btSalvar_clickHandler() {
     protegido([&] {
         if (m_modo == QLatin1String("I")) {
             m_ctrl->incluirAgenda(m_agenda);
-            MyAlert::show(QStringLiteral("Inclusão realizada com sucesso!"), QStringLiteral("Informação"), this);
+            MyAlert::show(QStringLiteral("Inclusão realizada com sucesso!"), QStringLiteral("Informação"),
+                          this);
         } else {
             m_ctrl->alterarAgenda(m_agenda);
-            MyAlert::show(QStringLiteral("Alteração realizada com sucesso!"), QStringLiteral("Informação"), this);
+            MyAlert::show(QStringLiteral("Alteração realizada com sucesso!"), QStringLiteral("Informação"),
+                          this);
         }
         voltaParaLista();
     });
@@ -155,4 +161,6 @@ void CadastroAgenda::btVoltar_clickHandler() {
     protegido([&] { voltaParaLista(); });
 }
 
-void CadastroAgenda::btHome_clickHandler() { navegador().push(QStringLiteral("MenuPrincipal")); }
+void CadastroAgenda::btHome_clickHandler() {
+    navegador().push(QStringLiteral("MenuPrincipal"));
+}

@@ -38,12 +38,21 @@ public:
     Q_INVOKABLE void btHome_clickHandler();
 
     QString datEve() const { return m_datEve; }
-    void setDatEve(const QString& t) { m_datEve = t; emit alterado(); }
+    void setDatEve(const QString& t) {
+        m_datEve = t;
+        emit alterado();
+    }
     QString horEve() const { return m_agenda.HOREVE; }
     QString titEve() const { return m_agenda.TITEVE; }
-    void setTitEve(const QString& t) { m_agenda.TITEVE = t; emit alterado(); }
+    void setTitEve(const QString& t) {
+        m_agenda.TITEVE = t;
+        emit alterado();
+    }
     QString desEve() const { return m_agenda.DESEVE; }
-    void setDesEve(const QString& t) { m_agenda.DESEVE = t; emit alterado(); }
+    void setDesEve(const QString& t) {
+        m_agenda.DESEVE = t;
+        emit alterado();
+    }
     bool ckLembrete() const { return m_agenda.CHKLEM == QLatin1String("S"); }
     QString horLem() const { return m_horLem; }
     QVariantMap cores() const { return m_cores; }

@@ -11,11 +11,11 @@
 #include <QMetaProperty>
 
 namespace {
-const QStringList camposTexto{
-    QStringLiteral("RAZCLI"), QStringLiteral("FANCLI"), QStringLiteral("CPFCGC"), QStringLiteral("NUMIES"),
-    QStringLiteral("ENDEND"), QStringLiteral("NUMEND"), QStringLiteral("BAIEND"), QStringLiteral("CEPEND"),
-    QStringLiteral("DDAEND"), QStringLiteral("TEAEND"), QStringLiteral("FONEMB"), QStringLiteral("CNTEMB"),
-    QStringLiteral("EMLEMB")};
+const QStringList camposTexto{QStringLiteral("RAZCLI"), QStringLiteral("FANCLI"), QStringLiteral("CPFCGC"),
+                              QStringLiteral("NUMIES"), QStringLiteral("ENDEND"), QStringLiteral("NUMEND"),
+                              QStringLiteral("BAIEND"), QStringLiteral("CEPEND"), QStringLiteral("DDAEND"),
+                              QStringLiteral("TEAEND"), QStringLiteral("FONEMB"), QStringLiteral("CNTEMB"),
+                              QStringLiteral("EMLEMB")};
 // What stays editable for a customer that came from the server.
 const QStringList camposContato{QStringLiteral("DDAEND"), QStringLiteral("TEAEND"), QStringLiteral("FONEMB"),
                                 QStringLiteral("CNTEMB"), QStringLiteral("EMLEMB")};
@@ -30,7 +30,9 @@ QMetaProperty propriedade(const QString& nome) {
 } // namespace
 
 CadastroClientes::CadastroClientes(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_clientes(controller<ClienteController>()), m_cidades(controller<CidadeController>()) {
+    : Tela(nav, dados, parent)
+    , m_clientes(controller<ClienteController>())
+    , m_cidades(controller<CidadeController>()) {
     for (const QString& c : camposTingidos)
         m_cores.insert(c, Cores::normal());
     connect(m_clientes, &ClienteController::dataProviderTipoChanged, this, &CadastroClientes::listasChanged);
@@ -51,8 +53,12 @@ QStringList CadastroClientes::estados() {
             QStringLiteral("SE"), QStringLiteral("SP"), QStringLiteral("TO")};
 }
 
-QVariantList CadastroClientes::tipos() const { return m_clientes->dataProviderTipoQml(); }
-QVariantList CadastroClientes::cidades() const { return m_cidades->dataProviderQml(); }
+QVariantList CadastroClientes::tipos() const {
+    return m_clientes->dataProviderTipoQml();
+}
+QVariantList CadastroClientes::cidades() const {
+    return m_cidades->dataProviderQml();
+}
 
 QVariantMap CadastroClientes::campos() const {
     QVariantMap m;
@@ -116,7 +122,9 @@ void CadastroClientes::defineCampo(const QString& campo, const QString& valor) {
     emit alterado();
 }
 
-bool CadastroClientes::falta(const QString& texto) { return BaseController::trim(texto).isEmpty(); }
+bool CadastroClientes::falta(const QString& texto) {
+    return BaseController::trim(texto).isEmpty();
+}
 
 bool CadastroClientes::rbTipo_clickHandler(const QString& tipo) {
     m_cores.insert(QStringLiteral("TIPPES"), Cores::normal());
@@ -155,7 +163,8 @@ void CadastroClientes::btSalvar_clickHandler() {
         if (m_cliente.TIPPES.isEmpty()) {
             marca("Informe pessoa Fisica/Juridica.\n", QStringLiteral("TIPPES"));
         } else {
-            const QString tipo = m_cliente.TIPPES == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("F");
+            const QString tipo =
+                m_cliente.TIPPES == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("F");
             if (!rbTipo_clickHandler(tipo))
                 msg += QStringLiteral("CPF/CNPJ inválido.\n");
         }
@@ -178,12 +187,14 @@ void CadastroClientes::btSalvar_clickHandler() {
     protegido([&] {
         if (m_vControle == QLatin1String("I")) {
             m_clientes->incluiCliente(m_cliente);
-            MyAlert::show(QStringLiteral("Inclusão realizada com sucesso!"), QStringLiteral("Informação"), this);
+            MyAlert::show(QStringLiteral("Inclusão realizada com sucesso!"), QStringLiteral("Informação"),
+                          this);
         } else {
             if (m_cliente.STUCLI != QLatin1String("N"))
                 m_cliente.STUCLI = QStringLiteral("A");
             m_clientes->alteraCliente(m_cliente);
-            MyAlert::show(QStringLiteral("Alteração realizada com sucesso!"), QStringLiteral("Informação"), this);
+            MyAlert::show(QStringLiteral("Alteração realizada com sucesso!"), QStringLiteral("Informação"),
+                          this);
         }
         voltaParaLista();
     });
@@ -198,7 +209,9 @@ void CadastroClientes::btVoltar_clickHandler() {
     protegido([&] { voltaParaLista(); });
 }
 
-void CadastroClientes::btHome_clickHandler() { navegador().push(QStringLiteral("MenuPrincipal")); }
+void CadastroClientes::btHome_clickHandler() {
+    navegador().push(QStringLiteral("MenuPrincipal"));
+}
 
 void CadastroClientes::calloutTipo_openHandler() {
     protegido([&] { m_clientes->getTipoCliente(m_codEmp); });
@@ -226,7 +239,8 @@ void CadastroClientes::spinnerSituacao_clickHandler(int indice) {
 void CadastroClientes::carregaCidades(const QString& inicioNome, bool porNome) {
     protegido([&] {
         const QString uf = estados().value(m_iEstado);
-        m_cidades->getAll(porNome ? CidadeController::porEstadoENome(uf, inicioNome) : CidadeController::porEstado(uf));
+        m_cidades->getAll(porNome ? CidadeController::porEstadoENome(uf, inicioNome)
+                                  : CidadeController::porEstado(uf));
         m_iCidade = 0;
         emit alterado();
     });
@@ -247,7 +261,9 @@ void CadastroClientes::spinnerEstado_clickHandler(int indice) {
     carregaCidades();
 }
 
-void CadastroClientes::btBuscarCidade_clickHandler() { carregaCidades(m_buscaCidade, true); }
+void CadastroClientes::btBuscarCidade_clickHandler() {
+    carregaCidades(m_buscaCidade, true);
+}
 
 void CadastroClientes::spinnerCidade_clickHandler(int indice) {
     const auto& c = m_cidades->dataProvider();

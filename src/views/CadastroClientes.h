@@ -65,7 +65,10 @@ public:
     int indiceEstado() const { return m_iEstado; }
     int indiceCidade() const { return m_iCidade; }
     QString buscaCidade() const { return m_buscaCidade; }
-    void setBuscaCidade(const QString& t) { m_buscaCidade = t; emit alterado(); }
+    void setBuscaCidade(const QString& t) {
+        m_buscaCidade = t;
+        emit alterado();
+    }
 
     const Cliente& clienteVO() const { return m_cliente; }
 

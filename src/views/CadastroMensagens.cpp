@@ -7,17 +7,21 @@
 #include "views/componentes/Cores.h"
 
 namespace {
-const QStringList camposTingidos{QStringLiteral("usuDst"), QStringLiteral("titMsg"), QStringLiteral("desMsg")};
+const QStringList camposTingidos{QStringLiteral("usuDst"), QStringLiteral("titMsg"),
+                                 QStringLiteral("desMsg")};
 }
 
 CadastroMensagens::CadastroMensagens(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_ctrl(controller<MensagemController>()) {
+    : Tela(nav, dados, parent)
+    , m_ctrl(controller<MensagemController>()) {
     for (const QString& c : camposTingidos)
         m_cores.insert(c, Cores::normal());
     connect(m_ctrl, &MensagemController::dataProviderUsuMsgChanged, this, &CadastroMensagens::listasChanged);
 }
 
-QVariantList CadastroMensagens::usuarios() const { return m_ctrl->dataProviderUsuMsgQml(); }
+QVariantList CadastroMensagens::usuarios() const {
+    return m_ctrl->dataProviderUsuMsgQml();
+}
 
 QVariantList CadastroMensagens::destinatarios() const {
     QVariantList l;
@@ -180,6 +184,10 @@ void CadastroMensagens::btEnviar_clickHandler() {
     });
 }
 
-void CadastroMensagens::btVoltar_clickHandler() { navegador().pop(); }
+void CadastroMensagens::btVoltar_clickHandler() {
+    navegador().pop();
+}
 
-void CadastroMensagens::btHome_clickHandler() { navegador().push(QStringLiteral("MenuPrincipal")); }
+void CadastroMensagens::btHome_clickHandler() {
+    navegador().push(QStringLiteral("MenuPrincipal"));
+}

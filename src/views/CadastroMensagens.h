@@ -48,7 +48,10 @@ public:
     QVariantMap cores() const { return m_cores; }
     QString cor(const QString& campo) const { return m_cores.value(campo).toString(); }
     QString searchDES() const { return m_searchDES; }
-    void setSearchDES(const QString& t) { m_searchDES = t; emit alterado(); }
+    void setSearchDES(const QString& t) {
+        m_searchDES = t;
+        emit alterado();
+    }
     QVariantList usuarios() const;
     QVariantList destinatarios() const;
 

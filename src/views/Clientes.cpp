@@ -5,7 +5,8 @@
 #include "platform/Navigator.h"
 
 Clientes::Clientes(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_ctrl(controller<ClienteController>()) {
+    : Tela(nav, dados, parent)
+    , m_ctrl(controller<ClienteController>()) {
     connect(m_ctrl, &ClienteController::dataProviderChanged, this, [this] {
         m_selecionado = -1;
         emit dataProviderChanged();
@@ -13,9 +14,13 @@ Clientes::Clientes(Navigator& nav, const QVariant& dados, QObject* parent)
     });
 }
 
-QStringList Clientes::situacoes() { return ClienteController::SituacaoList(); }
+QStringList Clientes::situacoes() {
+    return ClienteController::SituacaoList();
+}
 
-QVariantList Clientes::dataProvider() const { return m_ctrl->dataProviderQml(); }
+QVariantList Clientes::dataProvider() const {
+    return m_ctrl->dataProviderQml();
+}
 
 int Clientes::numReg() const {
     const auto& l = m_ctrl->dataProvider();
@@ -45,7 +50,9 @@ void Clientes::inicializa() {
     });
 }
 
-void Clientes::btFiltrar_clickHandler() { filtra(); }
+void Clientes::btFiltrar_clickHandler() {
+    filtra();
+}
 
 void Clientes::situacao_changeHandler(int indice) {
     const QStringList s = situacoes();
@@ -84,7 +91,9 @@ void Clientes::proximaPagina() {
         carregaPagina();
 }
 
-void Clientes::btNovo_clickHandler() { navegador().push(QStringLiteral("CadastroClientes")); }
+void Clientes::btNovo_clickHandler() {
+    navegador().push(QStringLiteral("CadastroClientes"));
+}
 
 void Clientes::btAbrir_clickHandler() {
     const QVariant linha = linhaSelecionada();
@@ -98,4 +107,6 @@ void Clientes::btEstoque_clickHandler() {
         navegador().push(QStringLiteral("EstoqueDatas"), linha);
 }
 
-void Clientes::btVoltar_clickHandler() { navegador().pop(); }
+void Clientes::btVoltar_clickHandler() {
+    navegador().pop();
+}

@@ -37,8 +37,14 @@ public:
     QString lbPaginas() const { return m_pag.rotulo(); }
     QString searchNOM() const { return m_nome; }
     QString searchCOD() const { return m_codigo; }
-    void setSearchNOM(const QString& t) { m_nome = t; emit alterado(); }
-    void setSearchCOD(const QString& t) { m_codigo = t; emit alterado(); }
+    void setSearchNOM(const QString& t) {
+        m_nome = t;
+        emit alterado();
+    }
+    void setSearchCOD(const QString& t) {
+        m_codigo = t;
+        emit alterado();
+    }
     static QStringList situacoes();
     int indiceSituacao() const { return m_iSituacao; }
     int selecionado() const { return m_selecionado; }

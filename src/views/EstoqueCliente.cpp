@@ -13,8 +13,10 @@
 #include <cmath>
 
 EstoqueCliente::EstoqueCliente(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_estoque(controller<EstoqueController>()), m_produtos(controller<ProdutoController>()),
-      m_familias(controller<FamiliaController>()) {
+    : Tela(nav, dados, parent)
+    , m_estoque(controller<EstoqueController>())
+    , m_produtos(controller<ProdutoController>())
+    , m_familias(controller<FamiliaController>()) {
     connect(m_estoque, &EstoqueController::dataProviderChanged, this, [this] {
         m_selecionado = -1;
         emit listasChanged();
@@ -25,10 +27,18 @@ EstoqueCliente::EstoqueCliente(Navigator& nav, const QVariant& dados, QObject* p
     connect(m_familias, &FamiliaController::dataProviderGrupoChanged, this, &EstoqueCliente::listasChanged);
 }
 
-QVariantList EstoqueCliente::dataProvider() const { return m_estoque->dataProviderQml(); }
-QVariantList EstoqueCliente::produtos() const { return m_produtos->dataProviderQml(); }
-QVariantList EstoqueCliente::grupos() const { return m_familias->dataProviderGrupoQml(); }
-QVariantList EstoqueCliente::familias() const { return m_familias->dataProviderQml(); }
+QVariantList EstoqueCliente::dataProvider() const {
+    return m_estoque->dataProviderQml();
+}
+QVariantList EstoqueCliente::produtos() const {
+    return m_produtos->dataProviderQml();
+}
+QVariantList EstoqueCliente::grupos() const {
+    return m_familias->dataProviderGrupoQml();
+}
+QVariantList EstoqueCliente::familias() const {
+    return m_familias->dataProviderQml();
+}
 
 void EstoqueCliente::setSelecionado(int i) {
     const auto& l = m_estoque->dataProvider();
@@ -162,12 +172,13 @@ void EstoqueCliente::listaProdutos() {
     if (m_ckFamilia && m_familiaVo.CODFAM != 0)
         f.e(Filtro(QStringLiteral("P.CODFAM = ?"), {m_familiaVo.CODFAM}));
     if (m_ckUltPrc)
-        f.e(Filtro(QStringLiteral("P.CODPRO IN (SELECT EIT.CODPRO FROM F530PDF EPD"
-                                  " INNER JOIN F530IPF EIT ON EIT.CODPDF = EPD.CODPDF AND EIT.CODEMP = EPD.CODEMP"
-                                  " AND EIT.CODINT = EPD.CODINT"
-                                  " INNER JOIN F513TRA ETR ON ETR.CODTRA = EPD.CODTRA AND ETR.CODEMP = EPD.CODEMP"
-                                  " WHERE EPD.CODCLI = ? AND ETR.GERBON = 'N')"),
-                   {m_cliente.CODCLI}));
+        f.e(Filtro(
+            QStringLiteral("P.CODPRO IN (SELECT EIT.CODPRO FROM F530PDF EPD"
+                           " INNER JOIN F530IPF EIT ON EIT.CODPDF = EPD.CODPDF AND EIT.CODEMP = EPD.CODEMP"
+                           " AND EIT.CODINT = EPD.CODINT"
+                           " INNER JOIN F513TRA ETR ON ETR.CODTRA = EPD.CODTRA AND ETR.CODEMP = EPD.CODEMP"
+                           " WHERE EPD.CODCLI = ? AND ETR.GERBON = 'N')"),
+            {m_cliente.CODCLI}));
     m_produtos->getAll(0, m_codEmp, m_codUsu, m_cliente.CODTAB, f, QStringLiteral("N"), QStringLiteral("N"),
                        QStringLiteral("0"), QStringLiteral("0"), QString::number(m_cliente.CODCLI));
     m_iProduto = 0;
@@ -225,9 +236,9 @@ void EstoqueCliente::btIncluir_clickHandler() {
         return MyAlert::show(QStringLiteral("Quantidade inválida. Informe um número, como 2,5."),
                              QStringLiteral("Erro"), this);
     protegido([&] {
-        const double ja = m_estoque->getItemLista(QString::number(m_pendente.CODCLI), QString::number(m_pendente.CODPRO),
-                                                  QString::number(m_pendente.CODEMP),
-                                                  QString::number(m_pendente.CODCCU), m_pendente.DATEST);
+        const double ja = m_estoque->getItemLista(
+            QString::number(m_pendente.CODCLI), QString::number(m_pendente.CODPRO),
+            QString::number(m_pendente.CODEMP), QString::number(m_pendente.CODCCU), m_pendente.DATEST);
         if (ja > 0)
             return MyAlert::show(QStringLiteral("Produto já cadastrado."), QStringLiteral("Erro"), this);
         m_estoque->incluirEstoque(m_pendente);
@@ -260,6 +271,10 @@ void EstoqueCliente::btRemover_clickHandler() {
     });
 }
 
-void EstoqueCliente::btVoltar_clickHandler() { navegador().pop(); }
+void EstoqueCliente::btVoltar_clickHandler() {
+    navegador().pop();
+}
 
-void EstoqueCliente::btHome_clickHandler() { navegador().push(QStringLiteral("MenuPrincipal")); }
+void EstoqueCliente::btHome_clickHandler() {
+    navegador().push(QStringLiteral("MenuPrincipal"));
+}

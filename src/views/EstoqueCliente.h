@@ -61,12 +61,21 @@ public:
     QString datEst() const { return m_datEst; }
     QString searchCOD() const { return m_searchCOD; }
     QString searchDES() const { return m_searchDES; }
-    void setSearchCOD(const QString& t) { m_searchCOD = t; emit alterado(); }
-    void setSearchDES(const QString& t) { m_searchDES = t; emit alterado(); }
+    void setSearchCOD(const QString& t) {
+        m_searchCOD = t;
+        emit alterado();
+    }
+    void setSearchDES(const QString& t) {
+        m_searchDES = t;
+        emit alterado();
+    }
     bool ckGrupo() const { return m_ckGrupo; }
     bool ckFamilia() const { return m_ckFamilia; }
     bool ckUltPrc() const { return m_ckUltPrc; }
-    void setCkUltPrc(bool v) { m_ckUltPrc = v; emit alterado(); }
+    void setCkUltPrc(bool v) {
+        m_ckUltPrc = v;
+        emit alterado();
+    }
     int indiceGrupo() const { return m_iGrupo; }
     int indiceFamilia() const { return m_iFamilia; }
     int indiceProduto() const { return m_iProduto; }

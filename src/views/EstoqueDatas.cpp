@@ -7,8 +7,10 @@
 #include <QPointer>
 
 EstoqueDatas::EstoqueDatas(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_ctrl(controller<EstoqueController>()) {
-    connect(m_ctrl, &EstoqueController::dataProviderGenericoChanged, this, &EstoqueDatas::dataProviderChanged);
+    : Tela(nav, dados, parent)
+    , m_ctrl(controller<EstoqueController>()) {
+    connect(m_ctrl, &EstoqueController::dataProviderGenericoChanged, this,
+            &EstoqueDatas::dataProviderChanged);
 }
 
 QVariantList EstoqueDatas::dataProvider() const {
@@ -20,8 +22,8 @@ void EstoqueDatas::inicializa() {
         return;
     m_temCliente = true;
     m_cliente = qvariant_cast<Cliente>(dados());
-    m_titulo = QStringLiteral("Estoque do cliente nº ") + QString::number(m_cliente.CODCLI) + QStringLiteral(" - ") +
-               m_cliente.FANCLI;
+    m_titulo = QStringLiteral("Estoque do cliente nº ") + QString::number(m_cliente.CODCLI) +
+               QStringLiteral(" - ") + m_cliente.FANCLI;
     m_ref.VALOR = m_cliente.CODCLI;
     carregaDatas();
     emit alterado();
@@ -66,14 +68,19 @@ void EstoqueDatas::btDeletar_clickHandler() {
         return;
     QPointer<EstoqueDatas> self(this);
     const Generico ref = m_ref;
-    MyConfirmation::show(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Confirmação"), this, [self, ref] {
-        if (!self)
-            return;
-        self->protegido([&] { self->m_ctrl->deletarAllEstoque(ref.VALOR, ref.DATA); });
-        self->carregaDatas();
-    });
+    MyConfirmation::show(QStringLiteral("Confirma a exclusão?"), QStringLiteral("Confirmação"), this,
+                         [self, ref] {
+                             if (!self)
+                                 return;
+                             self->protegido([&] { self->m_ctrl->deletarAllEstoque(ref.VALOR, ref.DATA); });
+                             self->carregaDatas();
+                         });
 }
 
-void EstoqueDatas::btVoltar_clickHandler() { navegador().pop(); }
+void EstoqueDatas::btVoltar_clickHandler() {
+    navegador().pop();
+}
 
-void EstoqueDatas::btHome_clickHandler() { navegador().push(QStringLiteral("MenuPrincipal")); }
+void EstoqueDatas::btHome_clickHandler() {
+    navegador().push(QStringLiteral("MenuPrincipal"));
+}

@@ -8,7 +8,8 @@
 #include "views/componentes/Formato.h"
 
 InfoFinanc::InfoFinanc(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_ctrl(controller<FinanceiroController>()) {
+    : Tela(nav, dados, parent)
+    , m_ctrl(controller<FinanceiroController>()) {
     connect(m_ctrl, &FinanceiroController::dataProviderChanged, this, &InfoFinanc::dataProviderChanged);
 }
 
@@ -17,9 +18,13 @@ QStringList InfoFinanc::ordenacao() {
             QStringLiteral("PEDIDO")};
 }
 
-int InfoFinanc::indiceOrdenacao() const { return int(FinanceiroController::chavesOrdenacao().indexOf(m_orderBy)); }
+int InfoFinanc::indiceOrdenacao() const {
+    return int(FinanceiroController::chavesOrdenacao().indexOf(m_orderBy));
+}
 
-QVariantList InfoFinanc::dataProvider() const { return m_ctrl->dataProviderQml(); }
+QVariantList InfoFinanc::dataProvider() const {
+    return m_ctrl->dataProviderQml();
+}
 
 int InfoFinanc::numReg() const {
     const auto& l = m_ctrl->dataProvider();
@@ -46,7 +51,9 @@ void InfoFinanc::calloutFiltro_openHandler() {
     });
 }
 
-void InfoFinanc::btFiltrar_clickHandler() { filtra(); }
+void InfoFinanc::btFiltrar_clickHandler() {
+    filtra();
+}
 
 void InfoFinanc::ordenacao_changeHandler(int indice) {
     const QStringList& chaves = FinanceiroController::chavesOrdenacao();
@@ -60,18 +67,19 @@ void InfoFinanc::ordenacao_changeHandler(int indice) {
 void InfoFinanc::filtra() {
     // A typed date that names no real day is refused rather than compared as odd text.
     if (!m_ini.isEmpty() && !Formato::dataValida(m_ini)) {
-        MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Vencimento de")), QStringLiteral("Erro"), this,
-                      false);
+        MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Vencimento de")), QStringLiteral("Erro"),
+                      this, false);
         return;
     }
     if (!m_fim.isEmpty() && !Formato::dataValida(m_fim)) {
-        MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Vencimento até")), QStringLiteral("Erro"), this,
-                      false);
+        MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Vencimento até")), QStringLiteral("Erro"),
+                      this, false);
         return;
     }
     Filtro f = Filtro::contem(QStringLiteral("C.RAZCLI"), m_nome);
     const QString prefixo = Filtro::escapaLike(m_codigo) + QLatin1Char('%');
-    f.e(Filtro(QStringLiteral("C.CPFCGC LIKE ? ESCAPE '\\' OR C.CODCLI LIKE ? ESCAPE '\\'"), {prefixo, prefixo}));
+    f.e(Filtro(QStringLiteral("C.CPFCGC LIKE ? ESCAPE '\\' OR C.CODCLI LIKE ? ESCAPE '\\'"),
+               {prefixo, prefixo}));
     if (!m_ini.isEmpty())
         f.e(Filtro(QStringLiteral("DATE(T.DATVCT) >= ?"), {Formato::dataIso(m_ini)}));
     if (!m_fim.isEmpty())
@@ -106,4 +114,6 @@ void InfoFinanc::proximaPagina() {
         carregaPagina();
 }
 
-void InfoFinanc::btVoltar_clickHandler() { navegador().push(QStringLiteral("MenuPrincipal")); }
+void InfoFinanc::btVoltar_clickHandler() {
+    navegador().push(QStringLiteral("MenuPrincipal"));
+}

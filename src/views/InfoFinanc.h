@@ -43,11 +43,26 @@ public:
     QString searchINI() const { return m_ini; }
     QString searchFIM() const { return m_fim; }
     bool ckVencidos() const { return m_vencidos; }
-    void setSearchNOM(const QString& t) { m_nome = t; emit alterado(); }
-    void setSearchCOD(const QString& t) { m_codigo = t; emit alterado(); }
-    void setSearchINI(const QString& t) { m_ini = t; emit alterado(); }
-    void setSearchFIM(const QString& t) { m_fim = t; emit alterado(); }
-    void setCkVencidos(bool v) { m_vencidos = v; emit alterado(); }
+    void setSearchNOM(const QString& t) {
+        m_nome = t;
+        emit alterado();
+    }
+    void setSearchCOD(const QString& t) {
+        m_codigo = t;
+        emit alterado();
+    }
+    void setSearchINI(const QString& t) {
+        m_ini = t;
+        emit alterado();
+    }
+    void setSearchFIM(const QString& t) {
+        m_fim = t;
+        emit alterado();
+    }
+    void setCkVencidos(bool v) {
+        m_vencidos = v;
+        emit alterado();
+    }
     static QStringList ordenacao();
     int indiceOrdenacao() const;
     QVariantList dataProvider() const;

@@ -8,13 +8,18 @@
 #include <QPointer>
 
 Mensagens::Mensagens(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_ctrl(controller<MensagemController>()) {
+    : Tela(nav, dados, parent)
+    , m_ctrl(controller<MensagemController>()) {
     connect(m_ctrl, &MensagemController::dataProviderEnviadaChanged, this, &Mensagens::listasChanged);
     connect(m_ctrl, &MensagemController::dataProviderRecebidaChanged, this, &Mensagens::listasChanged);
 }
 
-QVariantList Mensagens::dataProviderEnviada() const { return m_ctrl->dataProviderEnviadaQml(); }
-QVariantList Mensagens::dataProviderRecebida() const { return m_ctrl->dataProviderRecebidaQml(); }
+QVariantList Mensagens::dataProviderEnviada() const {
+    return m_ctrl->dataProviderEnviadaQml();
+}
+QVariantList Mensagens::dataProviderRecebida() const {
+    return m_ctrl->dataProviderRecebidaQml();
+}
 
 void Mensagens::setSelEnviada(int i) {
     const auto& l = m_ctrl->dataProviderEnviada();
@@ -59,25 +64,30 @@ QVariant Mensagens::selecionada() const {
     return {};
 }
 
-void Mensagens::btVisualizar_clickHandler() { navegador().push(QStringLiteral("CadastroMensagens"), selecionada()); }
+void Mensagens::btVisualizar_clickHandler() {
+    navegador().push(QStringLiteral("CadastroMensagens"), selecionada());
+}
 
-void Mensagens::btNovo_clickHandler() { navegador().push(QStringLiteral("CadastroMensagens")); }
+void Mensagens::btNovo_clickHandler() {
+    navegador().push(QStringLiteral("CadastroMensagens"));
+}
 
 void Mensagens::btDeletar_clickHandler() {
     QPointer<Mensagens> self(this);
-    MyConfirmation::show(QStringLiteral("Confirma a exclusão da mensagem?"), QStringLiteral("Informação"), this,
-                         [self] {
-                             if (!self)
-                                 return;
-                             const QVariant v = self->selecionada();
-                             if (!v.isValid())
-                                 return;
-                             const Mensagem m = qvariant_cast<Mensagem>(v);
-                             self->protegido([&] {
-                                 self->m_ctrl->deletaMsg(QString::number(m.CODEMP), QString::number(m.CODINT));
-                             });
-                             self->carrega();
-                         });
+    MyConfirmation::show(
+        QStringLiteral("Confirma a exclusão da mensagem?"), QStringLiteral("Informação"), this, [self] {
+            if (!self)
+                return;
+            const QVariant v = self->selecionada();
+            if (!v.isValid())
+                return;
+            const Mensagem m = qvariant_cast<Mensagem>(v);
+            self->protegido(
+                [&] { self->m_ctrl->deletaMsg(QString::number(m.CODEMP), QString::number(m.CODINT)); });
+            self->carrega();
+        });
 }
 
-void Mensagens::btVoltar_clickHandler() { navegador().pop(); }
+void Mensagens::btVoltar_clickHandler() {
+    navegador().pop();
+}

@@ -10,8 +10,10 @@
 #include <cmath>
 
 Produtos::Produtos(Navigator& nav, const QVariant& dados, QObject* parent)
-    : Tela(nav, dados, parent), m_produtos(controller<ProdutoController>()),
-      m_familias(controller<FamiliaController>()), m_tabelas(controller<TabelaController>()) {
+    : Tela(nav, dados, parent)
+    , m_produtos(controller<ProdutoController>())
+    , m_familias(controller<FamiliaController>())
+    , m_tabelas(controller<TabelaController>()) {
     connect(m_produtos, &ProdutoController::dataProviderChanged, this, [this] {
         m_selecionado = -1;
         emit dataProviderChanged();
@@ -22,10 +24,18 @@ Produtos::Produtos(Navigator& nav, const QVariant& dados, QObject* parent)
     connect(m_tabelas, &TabelaController::dataProviderChanged, this, &Produtos::listasChanged);
 }
 
-QVariantList Produtos::dataProvider() const { return m_produtos->dataProviderQml(); }
-QVariantList Produtos::grupos() const { return m_familias->dataProviderGrupoQml(); }
-QVariantList Produtos::familias() const { return m_familias->dataProviderQml(); }
-QVariantList Produtos::tabelas() const { return m_tabelas->dataProviderQml(); }
+QVariantList Produtos::dataProvider() const {
+    return m_produtos->dataProviderQml();
+}
+QVariantList Produtos::grupos() const {
+    return m_familias->dataProviderGrupoQml();
+}
+QVariantList Produtos::familias() const {
+    return m_familias->dataProviderQml();
+}
+QVariantList Produtos::tabelas() const {
+    return m_tabelas->dataProviderQml();
+}
 
 int Produtos::numReg() const {
     const auto& l = m_produtos->dataProvider();
@@ -60,7 +70,9 @@ void Produtos::calloutFiltro_openHandler() {
     });
 }
 
-void Produtos::btFiltar_clickHandler() { filtra(); }
+void Produtos::btFiltar_clickHandler() {
+    filtra();
+}
 
 void Produtos::spinnerGrupo_clickHandler(int indice) {
     const auto& g = m_familias->dataProviderGrupo();
@@ -155,7 +167,8 @@ void Produtos::lstProdutos_clickHandler(int indice) {
     m_selecionado = indice;
     m_produtoVo = p;
     m_famPro = p.DESFAM;
-    m_estPro = (std::isnan(p.DISPRO) ? QString() : Formato::decimal(p.DISPRO)) + QStringLiteral(" - ") + p.UNDPRO;
+    m_estPro =
+        (std::isnan(p.DISPRO) ? QString() : Formato::decimal(p.DISPRO)) + QStringLiteral(" - ") + p.UNDPRO;
     m_prcTab = std::isnan(p.PRCVEN) ? QString() : Formato::preco(p.PRCVEN);
     m_datAlt = p.DATA();
     m_novPrv = std::isnan(p.NOVPRV) ? QString() : Formato::preco(p.NOVPRV);
@@ -163,4 +176,6 @@ void Produtos::lstProdutos_clickHandler(int indice) {
     emit alterado();
 }
 
-void Produtos::btVoltar_clickHandler() { navegador().pop(); }
+void Produtos::btVoltar_clickHandler() {
+    navegador().pop();
+}

@@ -57,9 +57,18 @@ public:
     QString searchDES() const { return m_des; }
     QString searchCOD() const { return m_cod; }
     bool ckAlteracao() const { return m_alteracao; }
-    void setSearchDES(const QString& t) { m_des = t; emit alterado(); }
-    void setSearchCOD(const QString& t) { m_cod = t; emit alterado(); }
-    void setCkAlteracao(bool v) { m_alteracao = v; emit alterado(); }
+    void setSearchDES(const QString& t) {
+        m_des = t;
+        emit alterado();
+    }
+    void setSearchCOD(const QString& t) {
+        m_cod = t;
+        emit alterado();
+    }
+    void setCkAlteracao(bool v) {
+        m_alteracao = v;
+        emit alterado();
+    }
     int indiceGrupo() const { return m_iGrupo; }
     int indiceFamilia() const { return m_iFamilia; }
     int indiceTabela() const { return m_iTabela; }

@@ -3,6 +3,10 @@
 #include <QString>
 
 namespace Cores {
-inline QString erro() { return QStringLiteral("#F48181"); }
-inline QString normal() { return QStringLiteral("#F1F2F3"); }
+inline QString erro() {
+    return QStringLiteral("#F48181");
+}
+inline QString normal() {
+    return QStringLiteral("#F1F2F3");
+}
 } // namespace Cores

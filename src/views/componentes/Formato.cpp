@@ -67,5 +67,6 @@ QString Formato::dataIso(const QString& texto) {
 }
 
 QString Formato::mensagemDataInvalida(const QString& campo) {
-    return QStringLiteral("Data inválida em \"%1\".\nInforme a data como dia/mês/ano (ex.: 07/03/2024).").arg(campo);
+    return QStringLiteral("Data inválida em \"%1\".\nInforme a data como dia/mês/ano (ex.: 07/03/2024).")
+        .arg(campo);
 }

@@ -12,7 +12,8 @@ class Formato : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    explicit Formato(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Formato(QObject* parent = nullptr)
+        : QObject(parent) {}
 
     // Money with the currency sign and two decimals; NaN counts as 0.
     Q_INVOKABLE static QString moeda(double valor);

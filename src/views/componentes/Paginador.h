@@ -6,7 +6,8 @@
 
 class Paginador {
 public:
-    explicit Paginador(int tamanho) : m_tamanho(tamanho) {}
+    explicit Paginador(int tamanho)
+        : m_tamanho(tamanho) {}
 
     int tamanho() const { return m_tamanho; }
     int inicio() const { return m_inicio; }

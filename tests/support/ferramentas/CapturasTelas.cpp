@@ -74,46 +74,75 @@ int main(int argc, char** argv) {
     RelogioTeste::defineLocal(QStringLiteral("2024-03-07T10:00:00"));
 
     const QString eventos = QStringLiteral(
-        "INSERT INTO F510AGE VALUES (1, 150, 1, 10, '2024-03-07', '10:30', 'Visita ao Bar do Zé', 'Levar a tabela nova', 'S', '+1 hours'),"
+        "INSERT INTO F510AGE VALUES (1, 150, 1, 10, '2024-03-07', '10:30', 'Visita ao Bar do Zé', 'Levar a "
+        "tabela nova', 'S', '+1 hours'),"
         "(2, 150, 1, 10, '2024-03-08', '14:00', 'Reunião de vendas', 'Metas de março', 'N', ''),"
         "(3, 150, 1, 10, '2024-03-11', '09:15', 'Entrega de amostras', 'Mercado Novo', 'S', '+30 minutes');");
     const QList<Cena> cenas{
-        {"produtos.png", {"telas_produtos.sql"}, {}, [](TrilhoVenda& tv) {
+        {"produtos.png",
+         {"telas_produtos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
              tv.navegador().push(QStringLiteral("Produtos"));
              tv.navegador().atual<Produtos>()->lstProdutos_clickHandler(0);
          }},
-        {"clientes.png", {"cidades.sql", "clientes.sql"}, {}, [](TrilhoVenda& tv) { abreLinha(tv, "BAR DO ZE"); }},
-        {"cadastro-clientes.png", {"cidades.sql", "clientes.sql"}, {}, [](TrilhoVenda& tv) {
+        {"clientes.png",
+         {"cidades.sql", "clientes.sql"},
+         {},
+         [](TrilhoVenda& tv) { abreLinha(tv, "BAR DO ZE"); }},
+        {"cadastro-clientes.png",
+         {"cidades.sql", "clientes.sql"},
+         {},
+         [](TrilhoVenda& tv) {
              abreLinha(tv, "BAR DO ZE");
              tv.navegador().atual<Clientes>()->btAbrir_clickHandler();
          }},
-        {"cadastro-clientes-faltas.png", {"cidades.sql", "clientes.sql"}, {}, [](TrilhoVenda& tv) {
+        {"cadastro-clientes-faltas.png",
+         {"cidades.sql", "clientes.sql"},
+         {},
+         [](TrilhoVenda& tv) {
              tv.navegador().push(QStringLiteral("CadastroClientes"));
              QMetaObject::invokeMethod(tv.navegador().tela(), "btSalvar_clickHandler");
          }},
-        {"info-financ.png", {"financeiro_titulos.sql"}, {}, [](TrilhoVenda& tv) {
-             tv.navegador().push(QStringLiteral("InfoFinanc"));
-         }},
+        {"info-financ.png",
+         {"financeiro_titulos.sql"},
+         {},
+         [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("InfoFinanc")); }},
         {"agendas.png", {}, eventos, [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Agendas")); }},
-        {"cadastro-agenda.png", {}, eventos, [](TrilhoVenda& tv) {
+        {"cadastro-agenda.png",
+         {},
+         eventos,
+         [](TrilhoVenda& tv) {
              tv.navegador().push(QStringLiteral("Agendas"));
              auto* a = tv.navegador().atual<Agendas>();
              a->setSelecionado(0);
              a->btVisualizar_clickHandler();
          }},
-        {"estoque-datas.png", {"telas_estoque.sql"}, {}, [](TrilhoVenda& tv) {
+        {"estoque-datas.png",
+         {"telas_estoque.sql"},
+         {},
+         [](TrilhoVenda& tv) {
              abreLinha(tv, "BAR DO ZE");
              tv.navegador().atual<Clientes>()->btEstoque_clickHandler();
          }},
-        {"estoque-cliente.png", {"telas_estoque.sql"}, {}, [](TrilhoVenda& tv) {
+        {"estoque-cliente.png",
+         {"telas_estoque.sql"},
+         {},
+         [](TrilhoVenda& tv) {
              abreLinha(tv, "BAR DO ZE");
              tv.navegador().atual<Clientes>()->btEstoque_clickHandler();
              auto* d = tv.navegador().atual<EstoqueDatas>();
              d->lstDatas_clickHandler(0);
              d->btVisualizar0_clickHandler();
          }},
-        {"mensagens.png", {"mensagens.sql"}, {}, [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Mensagens")); }},
-        {"cadastro-mensagens.png", {"mensagens.sql"}, {}, [](TrilhoVenda& tv) {
+        {"mensagens.png",
+         {"mensagens.sql"},
+         {},
+         [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Mensagens")); }},
+        {"cadastro-mensagens.png",
+         {"mensagens.sql"},
+         {},
+         [](TrilhoVenda& tv) {
              tv.navegador().push(QStringLiteral("Mensagens"));
              auto* m = tv.navegador().atual<Mensagens>();
              m->setSelEnviada(0);
