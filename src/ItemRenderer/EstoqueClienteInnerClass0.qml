@@ -9,4 +9,6 @@ LinhaLista {
     icone: modelData.IMGPRC || ""
     tamanhoIcone: 24
     padding: 6
+    tamanhoRotulo: 14
+    rotuloForte: false
 }

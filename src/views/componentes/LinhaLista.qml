@@ -14,6 +14,8 @@ ItemDelegate {
     property bool iconeAntes: false
     // Keeps the icon's room when it is empty, so the texts of all rows line up.
     property bool reservaIcone: false
+    property int tamanhoRotulo: 16
+    property bool rotuloForte: true
     signal selecionar()
     signal abrir()
 
@@ -40,8 +42,8 @@ ItemDelegate {
             spacing: 2
             Label {
                 text: linha.rotulo
-                font.pixelSize: 16
-                font.bold: true
+                font.pixelSize: linha.tamanhoRotulo
+                font.bold: linha.rotuloForte
                 color: "#1B2631"
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
