@@ -2,6 +2,7 @@
 // count screen's product picker, quantity rules with a package factor, add and remove.
 #include "controllers/ClienteController.h"
 #include "controllers/EstoqueController.h"
+#include "controllers/FamiliaController.h"
 #include "controllers/ProdutoController.h"
 #include "tst_telas_comum.h"
 #include "views/Clientes.h"
@@ -322,6 +323,23 @@ private slots:
         t->spinnerFamilia_clickHandler(1);
         QVERIFY(t->ckFamilia());
         QVERIFY(produtos().size() < 4);
+    }
+
+    void semGruposNemFamilias_listarFuncionaSemEscolha() {
+        auto* t = contagem("2024-03-01");
+        b.amb->executaScript("DELETE FROM F511GFA; DELETE FROM F511FAM;");
+        b.tv->familiaController()->setDataProvider(std::nullopt);
+        b.tv->familiaController()->setDataProviderGrupo(std::nullopt);
+        t->calloutbuttonProduto_openHandler();
+        QVERIFY(t->grupos().isEmpty());
+        QVERIFY(t->familias().isEmpty());
+        t->spinnerGrupo_clickHandler(0); // nothing to choose
+        t->ckGrupo_clickHandler(true);
+        t->ckFamilia_clickHandler(true);
+        t->setSearchCOD("1001");
+        t->btListar_clickHandler();
+        QCOMPARE(b.popups().quantidade(), 0);
+        QCOMPARE(produtos(), QStringList{}); // a product whose family is in no group is never listed
     }
 
     void clienteQueNuncaComprou_nadaComprado() {

@@ -87,6 +87,16 @@ private slots:
         QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 99.0);
     }
 
+    void callout_semTabelasMantemAEscolha() {
+        auto* t = abre();
+        b.amb->executaScript("DELETE FROM F511TAB");
+        t->calloutFiltro_openHandler();
+        QCOMPARE(t->tabelaVo().CODTAB, 0);
+        t->btFiltar_clickHandler();
+        QCOMPARE(t->tabela(), std::optional<int>(1));
+        QCOMPARE(t->lbPaginas(), QString(""));
+    }
+
     void spinners_grupoEFamilia() {
         auto* t = abre();
         t->calloutFiltro_openHandler();
