@@ -12,7 +12,7 @@ QVariantList junta(QVariantList a, const QVariantList& b) {
     return a;
 }
 
-const QString kBlocoLista = QStringLiteral("             "); // 13 blanks between the parts of LSTPED
+const QString kBlocoLista = QStringLiteral("             "); // 13 blanks between the pieces of LSTPED
 } // namespace
 
 void PedidoController::OnPostConstruct() {
