@@ -3,6 +3,7 @@
 #include "RelogioTeste.h"
 #include "controllers/ProdutoController.h"
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -25,7 +26,54 @@ QStringList precos(const std::optional<QList<Generico>>& l) {
             r << g.DATA + QLatin1Char('|') + g.TEXTO + QLatin1Char('|') + QString::number(g.VALOR);
     return r;
 }
+
+// One call of the product query with every argument.
+struct Consulta {
+    QString codEmp = QStringLiteral("1");
+    QString codUsu = QStringLiteral("15");
+    std::optional<int> tabela;
+    QString sql;
+    QVariantList valores;
+    QString retira = QStringLiteral("N");
+    QString codCon = QStringLiteral("0");
+    QString codOpe = QStringLiteral("0");
+    QString codCli = QStringLiteral("0");
+};
+
+// Every field of a row as text (null text and NaN told apart), so listings compare as wholes.
+QString linhaInteira(const Produto& p) {
+    QStringList r;
+    const QMetaObject& mo = Produto::staticMetaObject;
+    for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
+        const QMetaProperty mp = mo.property(i);
+        const QVariant v = mp.readOnGadget(&p);
+        QString t;
+        if (v.metaType().id() == QMetaType::Double)
+            t = QString::number(v.toDouble(), 'g', 17);
+        else if (v.metaType().id() == QMetaType::QString && v.toString().isNull())
+            t = QStringLiteral("<nulo>");
+        else
+            t = v.toString();
+        r << QLatin1String(mp.name()) + QLatin1Char('=') + t;
+    }
+    return r.join(QLatin1Char('|'));
+}
+
+// The pages of a query from offset 0 until the first empty one, each row in full.
+QStringList paginasDe(ProdutoController& c, const Consulta& a) {
+    QStringList r;
+    for (int inicio = 0;; inicio += ProdutoController::tamanhoPagina) {
+        c.getAll(inicio, a.codEmp, a.codUsu, a.tabela, Filtro(a.sql, a.valores), "S", a.retira, a.codCon, a.codOpe,
+                 a.codCli);
+        r << QStringLiteral("pagina %1").arg(inicio);
+        if (!c.dataProvider())
+            return r;
+        for (const Produto& p : *c.dataProvider())
+            r << linhaInteira(p);
+    }
+}
 } // namespace
+Q_DECLARE_METATYPE(Consulta)
 
 class TstProdutos : public QObject {
     Q_OBJECT
@@ -306,6 +354,139 @@ private slots:
                     paginas << linha(p);
         }
         QCOMPARE(paginas, inteira);
+    }
+
+    void paginasLembradasIguaisAsLidasDoZero_data() {
+        // "depois" runs right after "antes" on the same controller; a controller of its own, which
+        // remembers nothing, must list exactly the same pages.
+        QTest::addColumn<Consulta>("antes");
+        QTest::addColumn<Consulta>("depois");
+        Consulta base;
+        Consulta retirada = base;
+        retirada.retira = "S";
+        retirada.codCon = "2";
+        retirada.codOpe = "5";
+        Consulta semDesret = retirada;
+        semDesret.codUsu = "16";
+        Consulta cliente = retirada;
+        cliente.codCli = "500";
+        Consulta pordesNulo = retirada;
+        pordesNulo.codOpe = "6";
+        Consulta tabela30 = cliente;
+        tabela30.tabela = 30;
+        Consulta outraEmpresa = tabela30;
+        outraEmpresa.codEmp = "2";
+        Consulta tabela20Grupo = cliente;
+        tabela20Grupo.tabela = 20;
+        tabela20Grupo.sql = "I.CODGFA IN (?, ?)";
+        tabela20Grupo.valores = {1, 3};
+        Consulta unidade10 = cliente;
+        unidade10.sql = "P.CODCCU = ?";
+        unidade10.valores = {10};
+        Consulta unidade20 = unidade10;
+        unidade20.valores = {20};
+        Consulta codigoInteiro = base;
+        codigoInteiro.sql = "CAST(P.CODPRO AS TEXT) LIKE ? || '%'";
+        codigoInteiro.valores = {300};
+        Consulta codigoReal = codigoInteiro;
+        codigoReal.valores = {300.0};
+        Consulta medcapNulo = base;
+        medcapNulo.sql = "P.MEDCAP IS ?";
+        medcapNulo.valores = {QString()};
+        Consulta medcapVazio = medcapNulo;
+        medcapVazio.valores = {QString("")};
+        QTest::newRow("com retirada depois de sem") << base << retirada;
+        QTest::newRow("sem retirada depois de com") << retirada << base;
+        QTest::newRow("outro usuario") << retirada << semDesret;
+        QTest::newRow("outro cliente") << retirada << cliente;
+        QTest::newRow("cliente 0 depois de cliente 500") << cliente << retirada;
+        QTest::newRow("outra operacao") << retirada << pordesNulo;
+        QTest::newRow("outra tabela") << cliente << tabela30;
+        QTest::newRow("tabela da unidade depois da tabela 30") << tabela30 << cliente;
+        QTest::newRow("outra empresa") << tabela30 << outraEmpresa;
+        QTest::newRow("empresa de volta") << outraEmpresa << tabela30;
+        QTest::newRow("filtro no grupo") << cliente << tabela20Grupo;
+        QTest::newRow("mesmo filtro, outro valor") << unidade10 << unidade20;
+        QTest::newRow("numero inteiro depois de real") << codigoReal << codigoInteiro;
+        QTest::newRow("numero real depois de inteiro") << codigoInteiro << codigoReal;
+        QTest::newRow("texto vazio depois de nulo") << medcapNulo << medcapVazio;
+        QTest::newRow("texto nulo depois de vazio") << medcapVazio << medcapNulo;
+    }
+    void paginasLembradasIguaisAsLidasDoZero() {
+        QFETCH(Consulta, antes);
+        QFETCH(Consulta, depois);
+        paginasDe(*pc, antes);
+        const QStringList lembradas = paginasDe(*pc, depois);
+        ProdutoController novo;
+        QCOMPARE(lembradas, paginasDe(novo, depois));
+    }
+
+    void paginasLembradasDepoisDeMudancas_data() {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mudanca");
+        QTest::newRow("esta conexao muda um preco") << "propria" << "UPDATE F511TAB SET PRCVEN = 3 WHERE CODPRO = 3001";
+        QTest::newRow("esta conexao apaga uma faixa")
+            << "propria" << "DELETE FROM F512COS WHERE CODCOS = 1 AND PCTDCT = 10";
+        QTest::newRow("outra conexao muda uma faixa")
+            << "outra" << "UPDATE F512COS SET PCTDCT = 12 WHERE CODCOS = 1 AND PCTDCT = 10";
+        QTest::newRow("outra conexao lanca uma promocao")
+            << "outra" << "INSERT INTO F511PRM VALUES (30, 1, 3042, '2024-03-07', '2024-03-07', 10, 2), "
+                          "(30, 1, 3042, '2024-03-01', '2024-03-09', 12, 2.2)";
+        QTest::newRow("outra conexao renomeia um produto")
+            << "outra" << "UPDATE F511PRO SET DESPRO = 'LIMPEZA 100' WHERE CODPRO = 3001";
+        QTest::newRow("importacao troca a tabela de precos")
+            << "outra" << "BEGIN; DELETE FROM F511TAB WHERE CODTAB = 30; "
+                          "INSERT INTO F511TAB (CODTAB, CODCCU, CODEMP, CODPRO, PRCVEN, MAXDCT, CODCOS) "
+                          "SELECT 30, 30, 1, CODPRO, 1.75, 0, 1 FROM F511PRO WHERE CODCCU = 30 AND CODPRO % 2 = 0; COMMIT";
+        QTest::newRow("importacao recria a tabela de produtos")
+            << "outra" << "CREATE TABLE P2 AS SELECT * FROM F511PRO WHERE CODPRO <> 3040; DROP TABLE F511PRO; "
+                          "CREATE TABLE F511PRO AS SELECT * FROM P2; DROP TABLE P2";
+        QTest::newRow("outra conexao muda o desconto de retirada") << "outra" << "UPDATE F599USU SET DESRET = 7.5";
+        QTest::newRow("transacao desta conexao desfeita") << "desfeita" << "DELETE FROM F511PRO WHERE CODPRO = 3001";
+        QTest::newRow("ponto de salvamento desfeito") << "savepoint" << "DELETE FROM F511PRO WHERE CODPRO = 3001";
+        QTest::newRow("novo dia") << "dia" << "INSERT INTO F511PRM VALUES (30, 1, 3001, '2024-03-08', '2024-03-08', 5, 1)";
+    }
+    void paginasLembradasDepoisDeMudancas() {
+        QFETCH(QString, como);
+        QFETCH(QString, mudanca);
+        Consulta a;
+        a.tabela = 30;
+        a.retira = "S";
+        a.codCon = "2";
+        a.codOpe = "5";
+        a.codCli = "500";
+        // One product takes its maximum discount from the bands.
+        amb->executaScript("UPDATE F511TAB SET MAXDCT = 0 WHERE CODTAB = 30 AND CODPRO = 3050");
+        const QStringList antes = paginasDe(*pc, a);
+        if (como == "propria") {
+            pc->executaComando(mudanca);
+        } else if (como == "outra") {
+            amb->executaScript(mudanca);
+        } else if (como == "desfeita" || como == "savepoint") {
+            // Read inside the transaction, where this connection sees its own change; then undone.
+            pc->executaComandoTransacao("", "I");
+            if (como == "savepoint")
+                pc->executaComandoTransacao("SAVEPOINT S1");
+            pc->executaComandoTransacao(mudanca);
+            QVERIFY(paginasDe(*pc, a) != antes);
+            if (como == "savepoint") {
+                pc->executaComandoTransacao("ROLLBACK TO S1");
+                QCOMPARE(paginasDe(*pc, a), antes);
+            }
+            pc->executaComandoTransacao("", "E");
+            QCOMPARE(paginasDe(*pc, a), antes);
+            return;
+        } else if (como == "dia") {
+            amb->executaScript(mudanca);
+            QCOMPARE(paginasDe(*pc, a), antes); // a promotion of tomorrow
+            const QStringList hoje = paginasDe(*pc, a);
+            RelogioTeste::defineLocal("2024-03-08T00:05:00");
+            QVERIFY(paginasDe(*pc, a) != hoje);
+        }
+        const QStringList lembradas = paginasDe(*pc, a);
+        QVERIFY(lembradas != antes);
+        ProdutoController novo;
+        QCOMPARE(lembradas, paginasDe(novo, a));
     }
 
     void descontoMaximo_data() {

@@ -101,7 +101,29 @@ const QString juncoesProduto = QStringLiteral(
     "AND D.CODEMP = ?), 0) / 100.0 AS OPE, "
     "CAST(? AS INTEGER) AS CLI) X ");
 
+// Values bind alike only when they are of one type and equally null: 300 and 300.0, or a null
+// and an empty text, compare equal as variants yet give different statements.
+bool mesmoValor(const QVariant& a, const QVariant& b) {
+    if (a.metaType() != b.metaType())
+        return false;
+    if (a.metaType().id() == QMetaType::QString && a.toString().isNull() != b.toString().isNull())
+        return false;
+    if (a.metaType().id() == QMetaType::QByteArray && a.toByteArray().isNull() != b.toByteArray().isNull())
+        return false;
+    return a == b;
+}
+
 } // namespace
+
+bool ProdutoController::Assinatura::operator==(const Assinatura& o) const {
+    if (codEmp != o.codEmp || tabela != o.tabela || filtro != o.filtro || estado != o.estado ||
+        valores.size() != o.valores.size())
+        return false;
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        if (!mesmoValor(valores.at(i), o.valores.at(i)))
+            return false;
+    return true;
+}
 
 ProdutoController::Assinatura ProdutoController::assinatura(const QString& codEmp, std::optional<int> tabela,
                                                             const Filtro& filtro) {
@@ -119,10 +141,12 @@ ProdutoController::Assinatura ProdutoController::assinatura(const QString& codEm
 const ProdutoController::Lista& ProdutoController::listaPaginada(const QString& codEmp, std::optional<int> tabela,
                                                                   const Filtro& filtro) {
     Assinatura a = assinatura(codEmp, tabela, filtro);
-    if (m_lista && m_lista->assinatura == a)
+    if (m_lista && m_lista->lembrada && m_lista->assinatura == a)
         return *m_lista;
     m_lista.reset();
-    Lista l{std::move(a), {}, 0};
+    // A rollback undoes rows without moving the change counters, so what is read inside an open
+    // transaction of this connection is not kept for the next call.
+    Lista l{std::move(a), {}, 0, !transacaoAberta()};
     QVariantList valores;
     QSqlQuery q = executa(sqlChaves(tabela, filtro, codEmp, valores), valores);
     while (q.next())

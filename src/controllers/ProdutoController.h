@@ -57,7 +57,7 @@ private:
         QString filtro;
         QVariantList valores;
         QString estado;
-        bool operator==(const Assinatura&) const = default;
+        bool operator==(const Assinatura& o) const;
     };
     struct Chave {
         qint64 rp;
@@ -70,6 +70,7 @@ private:
         Assinatura assinatura;
         std::vector<Chave> chaves;
         int numreg;
+        bool lembrada; // false: read inside a transaction of this connection, never reused
     };
 
     Assinatura assinatura(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
