@@ -559,6 +559,9 @@ private slots:
             << "I.CODGFA = ? AND P.CODCCU = ? AND P.CODFAM = ?" << QVariantList{1, 10, 2} << QList<int>{1003, 1002} << 2;
         QTest::newRow("familia pelo alias F")
             << "F.DESFAM = ? AND P.CODCCU = ?" << QVariantList{"CERVEJAS", 10} << QList<int>{1003, 1002} << 11;
+        QTest::newRow("grupo e familia com aliases em minusculas")
+            << "i.CODGFA = ? AND f.DESFAM = ? AND P.CODCCU = ?" << QVariantList{2, "CERVEJAS", 10}
+            << QList<int>{1003, 1002} << 11;
         QTest::newRow("familia do produto") << "P.CODFAM = ? AND P.CODCCU = ?" << QVariantList{2, 10}
                                             << QList<int>{1003, 1002} << 2;
         QTest::newRow("descricao com apostrofo")

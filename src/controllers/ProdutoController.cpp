@@ -5,10 +5,13 @@
 
 namespace {
 
-// Whether a condition reads the family (F) or group membership (I) aliases.
+// Whether a condition reads the family (F) or group membership (I) aliases, written in either case
+// as the engine reads them.
 bool usaAlias(const Filtro& f, QLatin1Char alias) {
-    static const QRegularExpression reF(QStringLiteral("(^|[^A-Za-z0-9_.])F\\."));
-    static const QRegularExpression reI(QStringLiteral("(^|[^A-Za-z0-9_.])I\\."));
+    static const QRegularExpression reF(QStringLiteral("(^|[^A-Za-z0-9_.])F\\."),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression reI(QStringLiteral("(^|[^A-Za-z0-9_.])I\\."),
+                                        QRegularExpression::CaseInsensitiveOption);
     return (alias == QLatin1Char('F') ? reF : reI).match(f.sql).hasMatch();
 }
 
