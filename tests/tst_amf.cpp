@@ -203,6 +203,91 @@ private slots:
         QCOMPARE(Amf::codifica(p).toHex(' '), respostaStatus().toHex(' '));
     }
 
+    // Values encoded one by one, against bytes written from the format: the U29 integer at the
+    // edges of its 1-, 2-, 3- and 4-byte forms, integers outside 29 bits as doubles, lengths of
+    // UTF-8 texts in bytes, the empty text never as a reference, AMF0 long strings.
+    void valores_codificados_data() {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<bool>("emAmf3");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QVariant>("decodificado");
+        auto amf3 = [](const char* nome, const QVariant& v, const char* h, const QVariant& d = {}) {
+            QTest::newRow(nome) << v << true << (hex("11") + hex(h)) << (d.isValid() ? d : v);
+        };
+        amf3("u29 0x7f, maior de 1 byte", 0x7F, "04 7f");
+        amf3("u29 0x80, menor de 2 bytes", 0x80, "04 8100");
+        amf3("u29 0x3fff, maior de 2 bytes", 0x3FFF, "04 ff7f");
+        amf3("u29 0x4000, menor de 3 bytes", 0x4000, "04 818000");
+        amf3("u29 0x1fffff, maior de 3 bytes", 0x1FFFFF, "04 ffff7f");
+        amf3("u29 0x200000, menor de 4 bytes", 0x200000, "04 80c08000");
+        amf3("inteiro maximo de 29 bits", 0x0FFFFFFF, "04 bfffffff");
+        amf3("inteiro -1", -1, "04 ffffffff");
+        amf3("inteiro minimo de 29 bits", -0x10000000, "04 c0808000");
+        amf3("inteiro acima de 29 bits vira real", 0x10000000, "05 41b0000000000000", 268435456.0);
+        amf3("inteiro abaixo de 29 bits vira real", qlonglong(-0x10000001), "05 c1b0000001000000", -268435457.0);
+        amf3("real", 1.5, "05 3ff8000000000000");
+        amf3("texto acentuado, tamanho em bytes", QStringLiteral("Ação"), "06 0d 41c3a7c3a36f");
+        amf3("texto vazio nunca por referencia", QVariantList{"", "", "a", "a"}, "09 0901 0601 0601 0603 61 0600");
+        amf3("data", QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC), "08 01 408f400000000000");
+        amf3("booleanos e nulo", QVariantList{true, false, QVariant()}, "09 0701 03 02 01");
+        amf3("objeto tipado repetido usa referencia de traits",
+             QVariantList{QVariant::fromValue(Amf::ObjetoTipado{"C", {{"n", 1}}}),
+                          QVariant::fromValue(Amf::ObjetoTipado{"C", {{"n", 2}}})},
+             "09 0501 0a 13 0343 036e 0401 0a 01 0402",
+             QVariantList{QVariantMap{{"n", 1}}, QVariantMap{{"n", 2}}});
+
+        auto amf0 = [](const char* nome, const QVariant& v, const QByteArray& b, const QVariant& d = {}) {
+            QTest::newRow(nome) << v << false << b << (d.isValid() ? d : v);
+        };
+        amf0("amf0 texto acentuado, tamanho em bytes", QStringLiteral("Ação"), hex("02 0006 41c3a7c3a36f"));
+        amf0("amf0 numero inteiro vai como real", 3, hex("00 4008000000000000"), 3.0);
+        amf0("amf0 data", QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC), hex("0b 408f400000000000 0000"));
+        amf0("amf0 lista estrita", QVariantList{"a", QVariant()}, hex("0a 00000002 02 0001 61 05"));
+        amf0("amf0 texto de 65535 bytes", QString(0xFFFF, QLatin1Char('a')), hex("02 ffff") + QByteArray(0xFFFF, 'a'));
+        // 32768 characters, 65536 bytes: the byte count decides the long form.
+        amf0("amf0 texto longo pelo tamanho em bytes", QString(0x8000, QChar(0xE3)),
+             hex("0c 00010000") + QByteArray("\xc3\xa3").repeated(0x8000));
+    }
+    void valores_codificados() {
+        QFETCH(QVariant, valor);
+        QFETCH(bool, emAmf3);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QVariant, decodificado);
+        Amf::Pacote p;
+        p.versao = 0;
+        p.mensagens.append({"/1/onResult", "null", emAmf3 ? QVariant::fromValue(Amf::EmAmf3{valor}) : valor, {}});
+        const QByteArray esperado = respostaCom(bytes);
+        const QByteArray obtido = Amf::codifica(p);
+        QCOMPARE(obtido.size(), esperado.size());
+        QCOMPARE(obtido.toHex(' '), esperado.toHex(' '));
+        const Amf::Resposta r = Amf::interpretaResposta(esperado, 1);
+        QVERIFY2(r.sucesso, qPrintable(r.falha.detalhe));
+        QCOMPARE(r.resultado, decodificado);
+    }
+
+    // Portuguese text in the arguments goes out as UTF-8, its length counted in bytes.
+    void chamada_textoAcentuado() {
+        Amf::Chamada c;
+        c.destino = QStringLiteral("amfphp");
+        c.origem = QStringLiteral("Vendas");
+        c.operacao = QStringLiteral("atualizaUsuario");
+        c.argumentos = {QStringLiteral("JOÃO"), QStringLiteral("çã"), QString(), QStringLiteral("N"), QString()};
+        c.idMensagem = QString::fromLatin1(UuidChamada);
+        const QByteArray b = Amf::codificaChamada(c);
+        // "JOÃO" 5 bytes, "çã" 4 bytes, the empty texts inline, "N" 1 byte
+        QVERIFY2(b.contains(hex("09 0b01 060b 4a4fc3834f 0609 c3a7c3a3 0601 0603 4e 0601")), b.toHex(' ').constData());
+        // The message length counts bytes too: it ends exactly at the end of the packet.
+        const qsizetype inicio = 2 + 2 + 2 + 2 + 4 + 2 + 2;
+        const quint32 n = quint32(uchar(b[inicio])) << 24 | quint32(uchar(b[inicio + 1])) << 16 |
+                          quint32(uchar(b[inicio + 2])) << 8 | uchar(b[inicio + 3]);
+        QCOMPARE(qsizetype(n), b.size() - inicio - 4);
+        FalhaRemota f;
+        const auto p = Amf::decodifica(b, &f);
+        QVERIFY2(p, qPrintable(f.detalhe));
+        QCOMPARE(p->mensagens.value(0).corpo.toList().value(0).toMap().value("body"),
+                 QVariant(QVariantList{QStringLiteral("JOÃO"), QStringLiteral("çã"), "", "N", ""}));
+    }
+
     void capturas_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<bool>("sucesso");

@@ -157,6 +157,23 @@ private slots:
         }
     }
 
+    // The gateway reads the body as AMF only under its content type; Portuguese text in the
+    // arguments and in the result arrives as it was typed.
+    void pedidoHttp_tipoETextoAcentuado() {
+        servidor->programa("comandoExporta", ServidorEmpresa::resultado(QStringLiteral("Ação concluída")));
+        ServicoSincronizacao s("127.0.0.1", Servico);
+        const QStringList comandos{QStringLiteral("UPDATE F520CLI SET NOMCLI = 'JOSÉ DA CONCEIÇÃO'"),
+                                   QStringLiteral("INSERT INTO F540MSG VALUES ('Atenção: São Paulo')")};
+        s.comandoExporta(comandos);
+        const Fim fim = espera(s);
+        QVERIFY2(fim.resultado, qPrintable(fim.falha.codigo + " " + fim.falha.detalhe));
+        QCOMPARE(ServicoSincronizacao::comoTexto(fim.valor), QStringLiteral("Ação concluída"));
+        QCOMPARE(servidor->chamadas().size(), 1);
+        const ServidorEmpresa::Chamada& c = servidor->chamadas().first();
+        QCOMPARE(c.tipoConteudo, QByteArrayLiteral("application/x-amf"));
+        QCOMPARE(c.argumentos, (QVariantList{QVariant(QVariantList(comandos.cbegin(), comandos.cend()))}));
+    }
+
     void operacaoNomeada_sinaisProprios() {
         servidor->programa("atualizaCidade", ServidorEmpresa::resultado(listas({{"A"}})));
         servidor->programa("atualizaProduto", ServidorEmpresa::falha("sem produtos"));

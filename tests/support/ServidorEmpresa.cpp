@@ -135,11 +135,17 @@ void ServidorEmpresa::leu(QTcpSocket* s) {
     const QList<QByteArray> linhas = b.left(fimCab).split('\n');
     const QList<QByteArray> pedido = linhas.value(0).trimmed().split(' ');
     qsizetype tamanho = 0;
+    QByteArray tipo;
     for (qsizetype i = 1; i < linhas.size(); ++i) {
         const QByteArray l = linhas[i].trimmed();
         const qsizetype dp = l.indexOf(':');
-        if (dp > 0 && l.left(dp).trimmed().toLower() == "content-length")
+        if (dp <= 0)
+            continue;
+        const QByteArray nome = l.left(dp).trimmed().toLower();
+        if (nome == "content-length")
             tamanho = l.mid(dp + 1).trimmed().toLongLong();
+        else if (nome == "content-type")
+            tipo = l.mid(dp + 1).trimmed();
     }
     if (tamanho < 0 || tamanho > TamanhoMaximoPedido) {
         responde(s, 413, "Payload Too Large", {}, "text/plain");
@@ -154,7 +160,7 @@ void ServidorEmpresa::leu(QTcpSocket* s) {
         responde(s, 405, "Method Not Allowed", {}, "text/plain");
         return;
     }
-    atende(s, pedido.value(1), corpo);
+    atende(s, pedido.value(1), tipo, corpo);
 }
 
 ServidorEmpresa::Roteiro ServidorEmpresa::roteiroDe(const QString& operacao) {
@@ -169,7 +175,8 @@ ServidorEmpresa::Roteiro ServidorEmpresa::roteiroDe(const QString& operacao) {
     return r;
 }
 
-void ServidorEmpresa::atende(QTcpSocket* s, const QByteArray& caminho, const QByteArray& corpo) {
+void ServidorEmpresa::atende(QTcpSocket* s, const QByteArray& caminho, const QByteArray& tipo,
+                              const QByteArray& corpo) {
     if (caminho != Caminho) {
         responde(s, 404, "Not Found", QByteArrayLiteral("<h1>Not Found</h1>"), "text/html");
         return;
@@ -188,6 +195,7 @@ void ServidorEmpresa::atende(QTcpSocket* s, const QByteArray& caminho, const QBy
     c.destino = msg.value(QStringLiteral("destination")).toString();
     c.argumentos = msg.value(QStringLiteral("body")).toList();
     c.endereco = s->localAddress().toString();
+    c.tipoConteudo = tipo;
     m_chamadas.append(c);
     emit chamadaRecebida(c);
 

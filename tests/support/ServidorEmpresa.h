@@ -47,6 +47,7 @@ public:
         QString destino;  // destination
         QVariantList argumentos;
         QString endereco; // the address of this server that was called
+        QByteArray tipoConteudo; // the request's Content-Type
     };
 
     // The result of an operation that has no script: nullopt = the gateway's unknown-method fault.
@@ -79,7 +80,7 @@ signals:
 private:
     void novaConexao(QTcpServer* servidor);
     void leu(QTcpSocket* s);
-    void atende(QTcpSocket* s, const QByteArray& caminho, const QByteArray& corpo);
+    void atende(QTcpSocket* s, const QByteArray& caminho, const QByteArray& tipo, const QByteArray& corpo);
     void responde(QTcpSocket* s, int status, const QByteArray& razao, const QByteArray& corpo,
                   const QByteArray& tipo = QByteArrayLiteral("application/x-amf"));
     QByteArray resultadoAmf(const QString& resposta, const QVariant& valor) const;
