@@ -260,6 +260,24 @@ private slots:
         QVERIFY2(fim.falha.detalhe.contains("127.0.0.9"), qPrintable(fim.falha.detalhe));
     }
 
+    // A fallback entry left blank or mistyped still ends in one fault, never a hang.
+    void hostInvalido_ehFalha_data() {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("vazio") << QString();
+        QTest::newRow("com espaco") << QStringLiteral("srv exemplo");
+    }
+    void hostInvalido_ehFalha() {
+        QFETCH(QString, host);
+        ServicoSincronizacao s(host, Servico);
+        QSignalSpy falhas(&s, &ServicoSincronizacao::falha);
+        s.atualizaUsuario("JOAO", "x", "", "N", "");
+        const Fim fim = espera(s);
+        QVERIFY(!fim.resultado);
+        QVERIFY2(!fim.falha.codigo.isEmpty() && fim.falha.codigo != "(nenhum sinal)", qPrintable(fim.falha.codigo));
+        QVERIFY(!fim.falha.detalhe.isEmpty());
+        QCOMPARE(falhas.size(), 1);
+    }
+
     void servicoDesconhecido_ehFalhaDoGateway() {
         servidor->defineServico(Servico);
         ServicoSincronizacao s("127.0.0.1", "OutroServico");
