@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <cmath>
+#include <sqlite3.h>
 
 class TstBase : public QObject {
     Q_OBJECT
@@ -19,6 +20,27 @@ private:
         amb->executaScript(QStringLiteral("UPDATE F599USU SET VERTBL = '%1', SISATU = '%2' WHERE CODUSU = 15")
                                .arg(vertbl, sisatu));
         return b;
+    }
+
+    // One line per table in creation order: each column with its declared type as written,
+    // its place in the primary key and its default.
+    QStringList layoutDoBanco() {
+        QStringList r;
+        for (const QString& t : amb->linhas("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")) {
+            const QStringList cols = amb->linhas(
+                QStringLiteral("SELECT name || ' ' || type || CASE WHEN pk > 0 THEN ' pk' || pk ELSE '' END || "
+                               "IFNULL(' default ' || dflt_value, '') FROM pragma_table_info('%1') ORDER BY cid")
+                    .arg(t));
+            r << t + QStringLiteral(": ") + cols.join(QStringLiteral(", "));
+        }
+        return r;
+    }
+    static QStringList golden(const QString& nome) {
+        return AmbienteTeste::lerArquivo(QStringLiteral(TESTS_DATA_DIR "/") + nome).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    static int registraComando(unsigned, void* ctx, void* stmt, void*) {
+        static_cast<QStringList*>(ctx)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
+        return 0;
     }
 
 private slots:
@@ -46,6 +68,46 @@ private slots:
         // Login's check finds no real user and rebuilds again, harmlessly.
         b.createDB();
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 31);
+    }
+
+    void layoutDasTabelas_data() {
+        QTest::addColumn<bool>("reconstruido");
+        QTest::newRow("instalacao nova") << false;
+        QTest::newRow("depois de uma reconstrucao") << true;
+    }
+    void layoutDasTabelas() {
+        QFETCH(bool, reconstruido);
+        BaseController b;
+        if (reconstruido)
+            b.createDB();
+        // Letter case of a declared type carries no meaning, and engine versions report it differently.
+        auto maiusculas = [](QStringList l) {
+            for (QString& s : l)
+                s = s.toUpper();
+            return l;
+        };
+        QStringList atual = maiusculas(layoutDoBanco());
+        QStringList esperado = maiusculas(golden("esquema_tabelas.golden"));
+        if (reconstruido) {
+            // The two kept tables keep their first place in the catalogue.
+            atual.sort();
+            esperado.sort();
+        }
+        QCOMPARE(atual, esperado);
+    }
+
+    void descarteNaOrdemCertaMantemAgendaECentros() {
+        BaseController b;
+        QStringList comandos;
+        sqlite3_trace_v2(b.handle(), SQLITE_TRACE_STMT, &TstBase::registraComando, &comandos);
+        b.dropDB();
+        sqlite3_trace_v2(b.handle(), 0, nullptr, nullptr);
+        QStringList esperado;
+        for (const QString& t : golden("esquema_descarte.golden"))
+            esperado << QStringLiteral("DROP TABLE IF EXISTS ") + t;
+        QCOMPARE(comandos, esperado);
+        QCOMPARE(amb->linhas("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+                 (QStringList{"F510AGE", "F515CCU"}));
     }
 
     void esquema_chavesERegrasDoMotor() {
@@ -286,6 +348,7 @@ private slots:
         else if (funcao == "getOnlyNumber") r = BaseController::getOnlyNumber(entrada);
         else r = BaseController::reverseString(entrada);
         QCOMPARE(r, esperado);
+
     }
 
     void dataFormatada() {
