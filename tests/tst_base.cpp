@@ -351,6 +351,41 @@ private slots:
 
     }
 
+    void mapeamentoPorNomeDeColuna_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("texto");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("nulos ficam no padrao") << "SELECT NULL AS DATA, NULL AS VALOR, NULL AS TEXTO" << QString()
+                                               << nan << QString();
+        QTest::newRow("inteiro em numero") << "SELECT 7 AS VALOR" << QString() << 7.0 << QString();
+        QTest::newRow("real em texto por extenso") << "SELECT 100000.0 AS TEXTO" << QString() << nan << "100000";
+        QTest::newRow("real pequeno em texto") << "SELECT 0.0001 AS TEXTO" << QString() << nan << "0.0001";
+        QTest::newRow("real com casas em texto") << "SELECT 1234.5 AS TEXTO" << QString() << nan << "1234.5";
+        QTest::newRow("inteiro em texto") << "SELECT 42 AS DATA" << "42" << nan << QString();
+        QTest::newRow("texto numerico em numero") << "SELECT '12.5' AS VALOR" << QString() << 12.5 << QString();
+        QTest::newRow("coluna sem campo ignorada") << "SELECT 'x' AS OUTRA, 'a' AS TEXTO" << QString() << nan << "a";
+    }
+    void mapeamentoPorNomeDeColuna() {
+        QFETCH(QString, sql);
+        QFETCH(QString, data);
+        QFETCH(double, valor);
+        QFETCH(QString, texto);
+        BaseController b;
+        const auto linhas = b.consulta<Generico>(sql);
+        QVERIFY(linhas && linhas->size() == 1);
+        const Generico& g = linhas->first();
+        QCOMPARE(g.DATA.isNull(), data.isNull());
+        QCOMPARE(g.DATA, data);
+        if (std::isnan(valor))
+            QVERIFY(std::isnan(g.VALOR));
+        else
+            QCOMPARE(g.VALOR, valor);
+        QCOMPARE(g.TEXTO.isNull(), texto.isNull());
+        QCOMPARE(g.TEXTO, texto);
+    }
+
     void dataFormatada() {
         Generico g;
         QCOMPARE(g.DATAFORMATADA(), QString());

@@ -1,5 +1,7 @@
 #include "models/Registro.h"
 
+#include <QLocale>
+
 std::vector<Registro::Coluna> Registro::colunas(const QMetaObject& mo, const QSqlRecord& r) {
     std::vector<Coluna> cols;
     for (int i = 0; i < r.count(); ++i) {
@@ -19,8 +21,12 @@ void Registro::atribui(void* gadget, const QMetaProperty& p, const QVariant& val
     QVariant v = valor;
     const QMetaType alvo = p.metaType();
     if (alvo.id() == QMetaType::QString) {
-        // Reals come back from the engine as doubles; texts of the records keep the engine's own text.
-        v = QVariant(valor.toString());
+        // A real read into a text field is written out in full (100000, not 1e+05), with the
+        // fewest digits that give the same number back.
+        if (valor.metaType().id() == QMetaType::Double)
+            v = QVariant(QString::number(valor.toDouble(), 'f', QLocale::FloatingPointShortest));
+        else
+            v = QVariant(valor.toString());
     } else if (v.metaType() != alvo) {
         if (!v.convert(alvo))
             return;
