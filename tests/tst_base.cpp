@@ -336,6 +336,10 @@ private slots:
         QTest::newRow("so numeros nulo") << "getOnlyNumber" << QString() << "";
         QTest::newRow("reverte") << "reverseString" << "abc" << "cba";
         QTest::newRow("reverte vazio") << "reverseString" << "" << "";
+        QTest::newRow("reverte nulo") << "reverseString" << QString() << "";
+        QTest::newRow("ltrim nulo") << "ltrim" << QString() << "";
+        QTest::newRow("rtrim so brancos") << "rtrim" << "   " << "";
+        QTest::newRow("so numeros vazio") << "getOnlyNumber" << "" << "";
     }
     void funcoesDeTexto() {
         QFETCH(QString, funcao);
@@ -348,6 +352,7 @@ private slots:
         else if (funcao == "getOnlyNumber") r = BaseController::getOnlyNumber(entrada);
         else r = BaseController::reverseString(entrada);
         QCOMPARE(r, esperado);
+        QVERIFY(!r.isNull()); // bound into a statement, a null would be NULL instead of ''
 
     }
 

@@ -238,6 +238,8 @@ double BaseController::getSistemaAtualizado(const QString& codEmp, const QString
 
 namespace {
 bool branco(QChar c) { return c.unicode() <= 32 || c.unicode() >= 255; }
+// The text functions give a text, never null: a null would be bound as NULL, not as ''.
+QString naoNulo(QString s) { return s.isNull() ? QString(QLatin1String("")) : s; }
 } // namespace
 
 QString BaseController::getOnlyNumber(const QString& texto) {
@@ -246,26 +248,25 @@ QString BaseController::getOnlyNumber(const QString& texto) {
     for (QChar c : texto)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             r.append(c);
-    return r;
+    return naoNulo(r);
 }
 
 QString BaseController::ltrim(const QString& texto) {
     qsizetype i = 0;
     while (i < texto.size() && branco(texto.at(i)))
         ++i;
-    return texto.mid(i);
+    return naoNulo(texto.mid(i));
 }
 
 QString BaseController::rtrim(const QString& texto) {
     qsizetype n = texto.size();
     while (n > 0 && branco(texto.at(n - 1)))
         --n;
-    return texto.left(n);
+    return naoNulo(texto.left(n));
 }
 
 QString BaseController::trim(const QString& texto) {
-    QString r = ltrim(rtrim(texto));
-    return r.isNull() ? QString(QLatin1String("")) : r;
+    return ltrim(rtrim(texto));
 }
 
 QString BaseController::reverseString(const QString& texto) {
@@ -273,5 +274,5 @@ QString BaseController::reverseString(const QString& texto) {
     r.reserve(texto.size());
     for (qsizetype i = texto.size() - 1; i >= 0; --i)
         r.append(texto.at(i));
-    return r;
+    return naoNulo(r);
 }
