@@ -227,6 +227,10 @@ private slots:
         amf3("inteiro abaixo de 29 bits vira real", qlonglong(-0x10000001), "05 c1b0000001000000", -268435457.0);
         amf3("real", 1.5, "05 3ff8000000000000");
         amf3("texto acentuado, tamanho em bytes", QStringLiteral("Ação"), "06 0d 41c3a7c3a36f");
+        // 32 characters, 64 bytes: the length header takes two bytes (0x81 0x01), not one (0x41).
+        QTest::newRow("texto acentuado, cabecalho de 2 bytes")
+            << QVariant(QString(32, QChar(0xE7))) << true << (hex("11 06 8101") + QByteArray("\xc3\xa7").repeated(32))
+            << QVariant(QString(32, QChar(0xE7)));
         amf3("texto vazio nunca por referencia", QVariantList{"", "", "a", "a"}, "09 0901 0601 0601 0603 61 0600");
         amf3("data", QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC), "08 01 408f400000000000");
         amf3("booleanos e nulo", QVariantList{true, false, QVariant()}, "09 0701 03 02 01");
