@@ -36,6 +36,9 @@ ToolBar {
             color: "white"
             font.pixelSize: 18
             font.bold: true
+            // A long title shrinks a little before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             elide: Text.ElideRight
             textFormat: Text.PlainText
             Layout.fillWidth: true
