@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtWebView/QtWebView>
@@ -61,6 +62,24 @@ void abreLinha(TrilhoVenda& tv, const QString& razao) {
         if (d->at(i).RAZCLI == razao)
             lista->setSelecionado(i);
 }
+
+// Opens the n-th visible callout button of the current screen captioned `texto`.
+bool abreCallout(QQuickItem* item, const QString& texto, int& n) {
+    if (!item->isVisible())
+        return false;
+    if (item->property("larguraPainel").isValid() && item->property("text").toString() == texto && n-- == 0) {
+        QMetaObject::invokeMethod(item, "clicked");
+        return true;
+    }
+    for (QQuickItem* filho : item->childItems())
+        if (abreCallout(filho, texto, n))
+            return true;
+    return false;
+}
+void abreCallout(TrilhoVenda& tv, const QString& texto, int n = 0) {
+    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+    abreCallout(janela->contentItem(), texto, n);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +104,38 @@ int main(int argc, char** argv) {
          [](TrilhoVenda& tv) {
              tv.navegador().push(QStringLiteral("Produtos"));
              tv.navegador().atual<Produtos>()->lstProdutos_clickHandler(0);
+         }},
+        {"produtos-filtro.png",
+         {"telas_produtos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Produtos"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Filtro"));
+         }},
+        {"info-financ-filtro.png",
+         {"financeiro_titulos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("InfoFinanc"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Filtro"));
+         }},
+        {"clientes-filtro.png",
+         {"cidades.sql", "clientes.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Clientes"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Filtro"));
+         }},
+        {"cadastro-clientes-cidade.png",
+         {"cidades.sql", "clientes.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroClientes"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Escolher"), 2);
          }},
         {"clientes.png",
          {"cidades.sql", "clientes.sql"},
