@@ -325,6 +325,21 @@ private slots:
         QVERIFY(produtos().size() < 4);
     }
 
+    void grupoSemFamilias_voltarATodosRestauraAsFamilias() {
+        auto* t = contagem("2024-03-01");
+        b.amb->executaScript("INSERT INTO F511GFA (CODGFA, CODCCU, CODEMP, DESGFA) VALUES (3, 10, 1, 'VAZIO');");
+        b.tv->familiaController()->setDataProviderGrupo(std::nullopt);
+        t->calloutbuttonProduto_openHandler();
+        QCOMPARE(t->grupos().size(), 4); // TODOS, CASA, FRIOS, VAZIO
+        t->spinnerGrupo_clickHandler(3);
+        QVERIFY(t->familias().isEmpty());
+        QCOMPARE(produtos(), QStringList{});
+        t->ckGrupo_clickHandler(false);
+        QCOMPARE(t->familias().size(), 4); // TODOS and the three families again
+        t->spinnerGrupo_clickHandler(0); // TODOS: no group filter any more
+        QCOMPARE(produtos().size(), 4);
+    }
+
     void semGruposNemFamilias_listarFuncionaSemEscolha() {
         auto* t = contagem("2024-03-01");
         b.amb->executaScript("DELETE FROM F511GFA; DELETE FROM F511FAM;");

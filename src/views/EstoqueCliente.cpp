@@ -94,8 +94,9 @@ void EstoqueCliente::calloutbuttonProduto_openHandler() {
 }
 
 void EstoqueCliente::refiltraFamilias() {
+    // An empty family list (a group without families) must not stop the next reload.
     const auto& g = m_familias->dataProviderGrupo();
-    if (!g || !m_familias->dataProvider())
+    if (!g)
         return;
     if (m_iGrupo < 0 || m_iGrupo >= g->size())
         return;
