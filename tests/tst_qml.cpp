@@ -53,6 +53,31 @@ private slots:
         }
     }
 
+    // A refused typed date names its field; the screen must show a caption of that name.
+    void camposNomeadosNasRecusasTemRotulo_data() {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("lembretes, de") << "Agendas" << "Data inicial";
+        QTest::newRow("lembretes, ate") << "Agendas" << "Data final";
+    }
+    void camposNomeadosNasRecusasTemRotulo() {
+        QFETCH(QString, tela);
+        QFETCH(QString, campo);
+        AmbienteTeste amb;
+        TrilhoVenda tv;
+        tv.inicia();
+        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
+        tv.navegador().push(tela);
+        QTest::qWait(30);
+        tv.popups().fechaTodos();
+        QStringList textos;
+        for (QObject* raiz : tv.engine()->rootObjects())
+            for (QObject* o : raiz->findChildren<QObject*>())
+                if (o->metaObject()->indexOfProperty("text") >= 0)
+                    textos << o->property("text").toString();
+        QVERIFY2(textos.contains(campo), qPrintable(campo));
+    }
+
     void todosOsArquivosQmlCompilam() {
         AmbienteTeste amb;
         TrilhoVenda tv(false);

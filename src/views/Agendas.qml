@@ -19,7 +19,7 @@ TelaBase {
             naBarra: true
             larguraPainel: Math.min(pagina.width - 16, 340)
             onAbriu: pagina.tela.calloutFiltro_openHandler()
-            Rotulo { text: "De" }
+            Rotulo { text: "Data inicial" }
             CampoTexto {
                 Layout.fillWidth: true
                 placeholderText: "dd/mm/aaaa"
@@ -27,7 +27,7 @@ TelaBase {
                 text: pagina.tela ? pagina.tela.searchINI : ""
                 onTextEdited: pagina.tela.searchINI = text
             }
-            Rotulo { text: "Até" }
+            Rotulo { text: "Data final" }
             CampoTexto {
                 Layout.fillWidth: true
                 placeholderText: "dd/mm/aaaa"
