@@ -295,6 +295,12 @@ private slots:
         BaseController b;
         QVERIFY(std::isnan(b.getValorArredondado(std::nan(""))));
         QVERIFY(std::isnan(b.getValorArredondado(1.0 / 0.0)));
+        // The row of the last call is replaced, not left from the call before.
+        QCOMPARE(b.getValorArredondado(2.0), 2.0);
+        QVERIFY(std::isnan(b.getValorArredondado(std::nan(""))));
+        QVERIFY(std::isnan(b.itemGenerico().VALOR));
+        QVERIFY(b.dataProviderGenerico() && b.dataProviderGenerico()->size() == 1);
+        QVERIFY(std::isnan(b.dataProviderGenerico()->first().VALOR));
         // A places count is bound, never spliced.
         QCOMPARE(b.getValorArredondado(1.25, "1); DROP TABLE F510CID; --"), 1.3);
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM sqlite_master WHERE name = 'F510CID'").toInt(), 1);

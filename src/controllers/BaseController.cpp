@@ -220,8 +220,13 @@ QString BaseController::getData(const QString& dias) {
 }
 
 double BaseController::getValorArredondado(double valor, const QString& casas) {
-    if (!std::isfinite(valor))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(valor)) {
+        // ROUND cannot take it; the row still replaces the last one, as every service's does.
+        const Generico nan;
+        setDataProviderGenerico(QList<Generico>{nan});
+        setItemGenerico(nan);
+        return nan.VALOR;
+    }
     return servicoUmValor(QStringLiteral("SELECT ROUND(?, CAST(? AS INTEGER)) * 1.0 AS VALOR"), {valor, casas})
         .VALOR;
 }
