@@ -35,6 +35,21 @@ private slots:
         QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
         QCOMPARE(tv.navegador().nome(), QStringLiteral("Login"));
         QCOMPARE(amb.valor("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 31);
+        // Every column with its declared type, key place and default, as the layout lists them.
+        QStringList layout;
+        for (const QString& t : amb.linhas("SELECT name FROM sqlite_master WHERE type = 'table'"))
+            layout << (t + QStringLiteral(": ") +
+                       amb.linhas(QStringLiteral("SELECT name || ' ' || type || CASE WHEN pk > 0 THEN ' pk' || pk "
+                                                 "ELSE '' END || IFNULL(' default ' || dflt_value, '') "
+                                                 "FROM pragma_table_info('%1') ORDER BY cid")
+                                      .arg(t))
+                           .join(QStringLiteral(", ")))
+                          .toUpper();
+        QStringList esperado =
+            AmbienteTeste::lerArquivo(QStringLiteral(TESTS_DATA_DIR "/esquema_tabelas.golden")).toUpper().split('\n', Qt::SkipEmptyParts);
+        layout.sort();
+        esperado.sort();
+        QCOMPARE(layout, esperado);
         QTest::qWait(50);
         QVERIFY2(s_avisos.isEmpty(), qPrintable(s_avisos.join('\n')));
     }
