@@ -192,6 +192,19 @@ private slots:
         QCOMPARE(t->where().texto(), QStringLiteral("(1=1)"));
     }
 
+    void dataInvalida_ordenacaoMantemAChave() {
+        b.monta({"financeiro_titulos.sql"});
+        auto* t = b.abre<InfoFinanc>("InfoFinanc");
+        t->setSearchINI("31/04/2024");
+        t->ordenacao_changeHandler(0); // CLIENTE
+        QCOMPARE(b.tituloAlerta(), QStringLiteral("Erro"));
+        QVERIFY2(b.alerta().contains("Vencimento de"), qPrintable(b.alerta()));
+        // The list was not reloaded, so the key it pages by stays the former one.
+        QCOMPARE(t->orderBy(), QStringLiteral("T.CODPDV"));
+        QCOMPARE(t->indiceOrdenacao(), 3);
+        QCOMPARE(t->where().texto(), QStringLiteral("(1=1)"));
+    }
+
     void voltar_abreNovoMenu() {
         b.monta();
         auto* t = b.abre<InfoFinanc>("InfoFinanc");

@@ -59,23 +59,34 @@ void InfoFinanc::ordenacao_changeHandler(int indice) {
     const QStringList& chaves = FinanceiroController::chavesOrdenacao();
     if (indice < 0 || indice >= chaves.size())
         return;
+    // A refused filter keeps the former key too, so later pages follow the order of the first.
+    if (!datasValidas()) {
+        emit alterado();
+        return;
+    }
     m_orderBy = chaves.at(indice);
     emit alterado();
     filtra();
 }
 
-void InfoFinanc::filtra() {
+bool InfoFinanc::datasValidas() {
     // A typed date that names no real day is refused rather than compared as odd text.
     if (!m_ini.isEmpty() && !Formato::dataValida(m_ini)) {
         MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Vencimento de")), QStringLiteral("Erro"),
                       this, false);
-        return;
+        return false;
     }
     if (!m_fim.isEmpty() && !Formato::dataValida(m_fim)) {
         MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Vencimento até")), QStringLiteral("Erro"),
                       this, false);
-        return;
+        return false;
     }
+    return true;
+}
+
+void InfoFinanc::filtra() {
+    if (!datasValidas())
+        return;
     Filtro f = Filtro::contem(QStringLiteral("C.RAZCLI"), m_nome);
     const QString prefixo = Filtro::escapaLike(m_codigo) + QLatin1Char('%');
     f.e(Filtro(QStringLiteral("C.CPFCGC LIKE ? ESCAPE '\\' OR C.CODCLI LIKE ? ESCAPE '\\'"),

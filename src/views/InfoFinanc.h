@@ -76,6 +76,8 @@ signals:
     void dataProviderChanged();
 
 private:
+    // Shows the "Erro" alert of the first typed date that is not a real day.
+    bool datasValidas();
     void filtra();
     void carregaPagina();
     int numReg() const;
