@@ -189,6 +189,21 @@ private slots:
         QCOMPARE(Formato::moeda(valor), moeda);
         QCOMPARE(Formato::preco(valor), preco);
     }
+
+    void decimal_semExpoente_data() {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("inteiro") << 25.0 << "25";
+        QTest::newRow("virgula") << 2.5 << "2,5";
+        QTest::newRow("um milhao") << 1000000.0 << "1000000";
+        QTest::newRow("milhao e meio") << 1500000.0 << "1500000";
+        QTest::newRow("centesimo de milesimo") << 0.00001 << "0,00001";
+    }
+    void decimal_semExpoente() {
+        QFETCH(double, valor);
+        QFETCH(QString, texto);
+        QCOMPARE(Formato::decimal(valor), texto);
+    }
 };
 
 QTEST_MAIN(TstTelasProdutos)

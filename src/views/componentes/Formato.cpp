@@ -34,7 +34,8 @@ QString Formato::numero(double valor, int casas) {
 QString Formato::decimal(double valor) {
     if (std::isnan(valor))
         valor = 0;
-    QString t = QString::number(valor, 'g', QLocale::FloatingPointShortest);
+    // 'f', not 'g': a million units reads 1000000, never 1e+06.
+    QString t = QString::number(valor, 'f', QLocale::FloatingPointShortest);
     t.replace(QLatin1Char('.'), QLatin1Char(','));
     return t;
 }
