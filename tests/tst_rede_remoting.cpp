@@ -63,7 +63,10 @@ private:
 private slots:
     void init() {
         servidor = std::make_unique<ServidorEmpresa>();
-        QVERIFY2(servidor->escuta(QHostAddress(QStringLiteral("127.0.0.1"))), qPrintable(servidor->erro()));
+        // Another program on this machine may still hold the port for a moment: wait for it.
+        const bool escutando = QTest::qWaitFor(
+            [&] { return servidor->escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000);
+        QVERIFY2(escutando, qPrintable(servidor->erro()));
     }
     void cleanup() { servidor.reset(); }
 
