@@ -74,6 +74,8 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::newRow("lembretes, de") << "Agendas" << "Data inicial";
         QTest::newRow("lembretes, ate") << "Agendas" << "Data final";
+        QTest::newRow("titulos, vencimento de") << "InfoFinanc" << "Vencimento de";
+        QTest::newRow("titulos, vencimento ate") << "InfoFinanc" << "Vencimento até";
     }
     void camposNomeadosNasRecusasTemRotulo() {
         QFETCH(QString, tela);
