@@ -117,6 +117,27 @@ private slots:
         QCOMPARE(t->lbPaginas(), QStringLiteral("1...3"));
     }
 
+    void spinners_grupoMarcaAFamiliaQueFica_data() {
+        QTest::addColumn<int>("familia");
+        QTest::addColumn<QString>("desFam");
+        QTest::addColumn<int>("indice");
+        QTest::newRow("familia do grupo") << 1 << "HIGIENE" << 1;
+        QTest::newRow("familia fora do grupo") << 2 << "LIMPEZA" << -1;
+        QTest::newRow("todas") << 0 << "TODOS" << 0;
+    }
+    void spinners_grupoMarcaAFamiliaQueFica() {
+        QFETCH(int, familia);
+        QFETCH(QString, desFam);
+        QFETCH(int, indice);
+        auto* t = abre();
+        t->calloutFiltro_openHandler();
+        t->spinnerFamilia_clickHandler(familia);
+        t->spinnerGrupo_clickHandler(2); // PESSOAL: TODOS, HIGIENE
+        QCOMPARE(t->familiaVo().DESFAM, desFam);
+        // The family spinner marks the family the filter still uses, not another one.
+        QCOMPARE(t->indiceFamilia(), indice);
+    }
+
     void filtro_descricaoECodigo_data() {
         QTest::addColumn<QString>("descricao");
         QTest::addColumn<QString>("codigo");

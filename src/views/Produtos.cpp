@@ -84,7 +84,14 @@ void Produtos::spinnerGrupo_clickHandler(int indice) {
         const int emp = m_codEmp.toInt();
         if (m_grupoVo.CODGFA > 0) {
             m_familias->getAll(emp, FamiliaController::doGrupo(m_grupoVo.CODGFA));
-            m_iFamilia = 0;
+            // The chosen family stays, so the spinner marks it (or nothing when the group lacks it).
+            m_iFamilia = -1;
+            if (const auto& f = m_familias->dataProvider())
+                for (int i = 0; i < f->size(); ++i)
+                    if (f->at(i).CODFAM == m_familiaVo.CODFAM && f->at(i).CODCCU == m_familiaVo.CODCCU) {
+                        m_iFamilia = i;
+                        break;
+                    }
         } else {
             m_familias->getAll(emp);
             m_iFamilia = 0;
