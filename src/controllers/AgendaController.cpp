@@ -69,7 +69,7 @@ QVariantMap AgendaController::chave(const Agenda& a) {
             {QStringLiteral("CODCCU"), a.CODCCU}};
 }
 
-void AgendaController::incluirAgenda(const Agenda& a) {
+QVariantMap AgendaController::valores(const Agenda& a) {
     QVariantMap v = chave(a);
     v.insert({{QStringLiteral("DATEVE"), a.DATEVE},
               {QStringLiteral("HOREVE"), a.HOREVE},
@@ -77,6 +77,11 @@ void AgendaController::incluirAgenda(const Agenda& a) {
               {QStringLiteral("DESEVE"), a.DESEVE},
               {QStringLiteral("CHKLEM"), a.CHKLEM},
               {QStringLiteral("HORLEM"), a.HORLEM}});
+    return v;
+}
+
+void AgendaController::incluirAgenda(const Agenda& a) {
+    const QVariantMap v = valores(a);
     executa(QStringLiteral(
                 "INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, DATEVE, HOREVE, TITEVE, DESEVE, "
                 "CHKLEM, HORLEM) VALUES (:CODEVE, :CODVEN, :CODEMP, :CODCCU, :DATEVE, :HOREVE, :TITEVE, "
@@ -85,13 +90,7 @@ void AgendaController::incluirAgenda(const Agenda& a) {
 }
 
 void AgendaController::alterarAgenda(const Agenda& a) {
-    QVariantMap v = chave(a);
-    v.insert({{QStringLiteral("DATEVE"), a.DATEVE},
-              {QStringLiteral("HOREVE"), a.HOREVE},
-              {QStringLiteral("TITEVE"), a.TITEVE},
-              {QStringLiteral("DESEVE"), a.DESEVE},
-              {QStringLiteral("CHKLEM"), a.CHKLEM},
-              {QStringLiteral("HORLEM"), a.HORLEM}});
+    const QVariantMap v = valores(a);
     executa(QStringLiteral(
                 "UPDATE F510AGE SET DATEVE = :DATEVE, HOREVE = :HOREVE, TITEVE = :TITEVE, "
                 "DESEVE = :DESEVE, CHKLEM = :CHKLEM, HORLEM = :HORLEM "

@@ -43,6 +43,7 @@ signals:
 
 private:
     static QVariantMap chave(const Agenda& a);
+    static QVariantMap valores(const Agenda& a); // the key and every written column
     std::optional<QList<Agenda>> m_dataProvider;
     Agenda m_item;
 };
