@@ -2,7 +2,7 @@
 // running the same texts in one transaction on the same machine. Prints both times and the ratio.
 // Usage: bench_importacao [texts] [rounds] [motor|gera]
 //   motor: the engine alone, for a profiler; gera: only builds the texts (to subtract).
-#include "platform/sync/Importacao.h"
+#include "sync/Importacao.h"
 #include "controllers/BaseController.h"
 #include "platform/Armazenamento.h"
 

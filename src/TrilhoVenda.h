@@ -2,7 +2,7 @@
 // The application object: builds the container with the shared controllers, the pop-up host
 // and the screen stack, loads the QML shell and shows Login first. The composition root:
 // nothing else constructs shared services.
-#include "platform/Container.h"
+#include "Container.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 

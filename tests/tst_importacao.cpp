@@ -5,8 +5,8 @@
 #include "controllers/Esquema.h"
 #include "controllers/UsuarioController.h"
 #include "platform/DbError.h"
-#include "platform/sync/Confinamento.h"
-#include "platform/sync/Importacao.h"
+#include "sync/Confinamento.h"
+#include "sync/Importacao.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "controllers/CidadeController.h"
 #include "controllers/FamiliaController.h"
 #include "controllers/TabelaController.h"
-#include "platform/Container.h"
+#include "Container.h"
 
 #include <QSignalSpy>
 #include <QTest>

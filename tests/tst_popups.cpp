@@ -8,7 +8,7 @@
 #include "views/MenuPrincipal.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>

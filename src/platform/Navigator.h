@@ -3,7 +3,7 @@
 // every time it becomes the top, so a covered screen is never kept: when the one above is
 // popped, it is rebuilt from the data it was first pushed with and initialises again.
 // Screens are registered by name with their page and a factory (views/Telas.cpp).
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "platform/Erros.h"
 #include "platform/Navigator.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <QQmlEngine>
 #include <QVariantMap>

@@ -2,7 +2,7 @@
 // The reminder list: every event on the device, 50 a page by date, paged by swipes alone
 // (no page label), with a date-range filter; opens, starts and deletes events.
 #include "platform/Filtro.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 #include "views/componentes/Paginador.h"
 
 class AgendaController;

@@ -2,7 +2,7 @@
 // The password-change pop-up: makes the current user replace an expired password. Its refusals
 // go to its own message label, never to an alert. The close box changes nothing.
 #include "models/Usuario.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // The reminder form: date, time from hour and minute pickers, title, description and the
 // reminder switch with its offset. Writes only after every check passed.
 #include "models/Agenda.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <QStringList>
 #include <QVariantMap>

@@ -5,7 +5,7 @@
 #include "models/Cidade.h"
 #include "models/Cliente.h"
 #include "models/TipoCliente.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <QStringList>
 #include <QVariantMap>

@@ -3,7 +3,7 @@
 // existing one read-only, marking it read. Stores only on send, after every check passed.
 #include "models/Mensagem.h"
 #include "models/MensagemUsu.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <QList>
 #include <QVariantMap>

@@ -3,7 +3,7 @@
 // code and situation; opens the form for a new or the selected customer and the stock counts
 // of the selected customer.
 #include "platform/Filtro.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 #include "views/componentes/Paginador.h"
 
 #include <QStringList>

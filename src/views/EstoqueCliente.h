@@ -8,7 +8,7 @@
 #include "models/Generico.h"
 #include "models/Grupo.h"
 #include "models/Produto.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <optional>
 

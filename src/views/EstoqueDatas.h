@@ -3,7 +3,7 @@
 // whole count after confirmation. Pushed from the customer list with the customer.
 #include "models/Cliente.h"
 #include "models/Generico.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 class EstoqueController;
 

@@ -3,7 +3,7 @@
 // CPF/CNPJ or code, due-date window and overdue-only, a sort choice and the total of the
 // filter in force. Only reads; typed values reach the store as bound values.
 #include "platform/Filtro.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 #include "views/componentes/Paginador.h"
 
 #include <QStringList>

@@ -4,7 +4,7 @@
 // Creation checks the schema (its own BaseController) and discards unsaved order edits.
 #include "controllers/BaseController.h"
 #include "models/Usuario.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <memory>
 

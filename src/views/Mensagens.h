@@ -1,7 +1,7 @@
 #pragma once
 // The message list: the user's sent messages and the received ones; at most one message is
 // selected across both lists. Opens a message, starts a new one, deletes after confirmation.
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 class MensagemController;
 

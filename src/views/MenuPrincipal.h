@@ -4,7 +4,7 @@
 // the menu by a button closes the banner and stops the timer first.
 #include "controllers/AgendaController.h"
 #include "models/Usuario.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include <QTimer>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "models/Produto.h"
 #include "models/Tabela.h"
 #include "platform/Filtro.h"
-#include "platform/Tela.h"
+#include "views/Tela.h"
 #include "views/componentes/Paginador.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // the shared controllers through the container. Its .qml binds to it; no QML item is touched
 // from here. Handlers that run statements go through protegido(), which shows any error in an
 // "Erro" alert and keeps the application alive.
-#include "platform/Container.h"
+#include "Container.h"
 #include "platform/Erros.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "platform/Container.h"
+#include "Container.h"
 
 #include "controllers/AgendaController.h"
 #include "controllers/CidadeController.h"

@@ -2,7 +2,7 @@
 // The synchronisation engine: applies the company server's import results to the local
 // database, one step in one transaction, and clears what the run replaces. Every statement runs
 // on the one connection it is given (the shared UsuarioController's) through
-// executaComandoTransacao; the server's texts run caged (platform/sync/Confinamento).
+// executaComandoTransacao; the server's texts run caged (sync/Confinamento).
 // It never calls the network and never shows anything: the synchronisation pop-up drives it
 // with already-decoded results and shows its progress texts and failures.
 //

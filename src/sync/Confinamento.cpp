@@ -1,4 +1,4 @@
-#include "platform/sync/Confinamento.h"
+#include "sync/Confinamento.h"
 
 #include <sqlite3.h>
 

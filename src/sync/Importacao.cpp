@@ -1,8 +1,8 @@
-#include "platform/sync/Importacao.h"
+#include "sync/Importacao.h"
 
 #include "controllers/BaseController.h"
 #include "platform/DbError.h"
-#include "platform/sync/Confinamento.h"
+#include "sync/Confinamento.h"
 
 #include <optional>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "platform/Tela.h"
+#include "views/Tela.h"
 
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
