@@ -16,6 +16,7 @@ ColumnLayout {
     Layout.fillWidth: true
     Rotulo { text: raiz.rotulo }
     CampoTexto {
+        objectName: raiz.campo
         Layout.fillWidth: true
         cor: raiz.cor
         enabled: raiz.editavel

@@ -1,0 +1,161 @@
+// A salesperson's day at the real window: the application itself, offscreen, on a fresh storage
+// folder, with the test company server serving the sample company. Everything is done with
+// pointer and key events; the screen classes are never called. Each step checks what the
+// screen shows and saves a picture of it (in $DIA_FOTOS or the build folder's dia/).
+#include "AmbienteTeste.h"
+#include "EmpresaExemplo.h"
+#include "Pessoa.h"
+#include "RelogioTeste.h"
+#include "ServidorEmpresa.h"
+#include "TrilhoVenda.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtWebView/QtWebView>
+
+namespace {
+QStringList s_avisos;
+QtMessageHandler s_anterior = nullptr;
+
+void capturaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
+    const bool qml = ctx.category && (qstrncmp(ctx.category, "qml", 3) == 0 || qstrncmp(ctx.category, "js", 2) == 0);
+    if (tipo != QtDebugMsg && tipo != QtInfoMsg && (qml || msg.contains(QLatin1String(".qml"))))
+        s_avisos << msg;
+    if (s_anterior)
+        s_anterior(tipo, ctx, msg);
+}
+
+QString pastaFotos() {
+    const QString p = qEnvironmentVariable("DIA_FOTOS");
+    return p.isEmpty() ? QStringLiteral("dia") : p;
+}
+} // namespace
+
+class TstRedeDia : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AmbienteTeste> amb;
+    std::unique_ptr<ServidorEmpresa> servidor;
+    std::unique_ptr<EmpresaExemplo> empresa;
+    std::unique_ptr<TrilhoVenda> tv;
+    std::unique_ptr<Pessoa> p;
+    int m_foto = 0;
+
+    QQuickWindow* janela() { return qobject_cast<QQuickWindow*>(tv->engine()->rootObjects().value(0)); }
+
+    void foto(const QString& nome) {
+        p->aguarda(150);
+        QVERIFY(p->foto(pastaFotos(), QStringLiteral("%1-%2.png").arg(++m_foto, 2, 10, QLatin1Char('0')).arg(nome)));
+    }
+    // Closes the alert on top with its OK button, after checking its text.
+    void confirmaAlerta(const QString& trecho) {
+        QVERIFY2(p->esperaVer(trecho), qPrintable(p->textos().join(" | ")));
+        QVERIFY(p->toca(QStringLiteral("OK")));
+        QVERIFY(p->some(trecho));
+    }
+    void iniciaApp() {
+        tv = std::make_unique<TrilhoVenda>();
+        tv->inicia();
+        QTRY_VERIFY(janela());
+        janela()->resize(600, 980);
+        QVERIFY(QTest::qWaitForWindowExposed(janela()));
+        p = std::make_unique<Pessoa>(janela());
+        p->aguarda(300);
+    }
+
+private slots:
+    void initTestCase() {
+        s_anterior = qInstallMessageHandler(capturaAvisos);
+        RelogioTeste::defineLocal(QDateTime::currentDateTime().toString(Qt::ISODate));
+        amb = std::make_unique<AmbienteTeste>();
+        empresa = std::make_unique<EmpresaExemplo>();
+        servidor = std::make_unique<ServidorEmpresa>();
+        const bool escutando = QTest::qWaitFor(
+            [&] { return servidor->escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000);
+        QVERIFY2(escutando, qPrintable(servidor->erro()));
+        servidor->defineFonte([this](const QString& op, const QVariantList& args) -> std::optional<QVariant> {
+            if (op == QLatin1String("atualizaUsuario") &&
+                (args.value(0).toString() != EmpresaExemplo::nomeUsuario() ||
+                 args.value(1).toString() != empresa->senhaEmbaralhada()))
+                return QVariant(QVariantList{});
+            const QVariant v = empresa->resultado(op);
+            return v.isValid() ? std::optional<QVariant>(v) : std::nullopt;
+        });
+        // Until the first synchronisation is built in, the device starts with the sample company.
+        tv = std::make_unique<TrilhoVenda>(false);
+        tv.reset();
+        QStringList sql{empresa->comandoUsuario()};
+        for (int n = 1; n <= 8; ++n)
+            for (const QVariant& lista : empresa->passo(n))
+                sql << lista.toStringList();
+        amb->executaScript(sql.join(QStringLiteral(";\n")) + QLatin1Char(';'));
+        iniciaApp();
+    }
+    void cleanupTestCase() {
+        p.reset();
+        tv.reset();
+        servidor.reset();
+        amb.reset();
+        QVERIFY2(s_avisos.isEmpty(), qPrintable(s_avisos.join('\n')));
+    }
+
+    void entra() {
+        QVERIFY(p->espera(QStringLiteral("nomUsu")));
+        foto(QStringLiteral("login"));
+        QVERIFY(p->digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
+        QVERIFY(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        QVERIFY(p->toca(QStringLiteral("btOk")));
+        QVERIFY2(p->espera(QStringLiteral("btCliente"), 8000), qPrintable(p->textos().join(" | ")));
+        foto(QStringLiteral("menu"));
+    }
+
+    void cadastraCliente() {
+        QVERIFY(p->toca(QStringLiteral("btCliente")));
+        QVERIFY(p->toca(QStringLiteral("Novo")));
+        QVERIFY(p->digita(QStringLiteral("RAZCLI"), QStringLiteral("MERCADO DO DIA LTDA")));
+        QVERIFY(p->digita(QStringLiteral("FANCLI"), QStringLiteral("MERCADO DO DIA")));
+        // A wrong check digit first: the form refuses it.
+        QVERIFY(p->digita(QStringLiteral("CPFCGC"), QStringLiteral("11144477700")));
+        QVERIFY(p->toca(QStringLiteral("Pessoa física")));
+        QVERIFY(p->digita(QStringLiteral("NUMIES"), QStringLiteral("ISENTO")));
+        QVERIFY(p->traz(QStringLiteral("EMLEMB")));
+        QVERIFY(p->digita(QStringLiteral("DDAEND"), QStringLiteral("11")));
+        QVERIFY(p->digita(QStringLiteral("TEAEND"), QStringLiteral("33334444")));
+        QVERIFY(p->digita(QStringLiteral("EMLEMB"), QStringLiteral("compras@mercadododia.com.br")));
+        QVERIFY(p->traz(QStringLiteral("BAIEND")));
+        QVERIFY(p->traz(QStringLiteral("Cidade")));
+        QQuickItem* escolher = p->junto(QStringLiteral("Cidade"), QStringLiteral("Escolher"));
+        QVERIFY(escolher);
+        p->toca(escolher);
+        QVERIFY(p->toca(QStringLiteral("SP")));
+        foto(QStringLiteral("cliente-uf"));
+        QVERIFY2(p->toca(QStringLiteral("CAMPINAS")), qPrintable(p->textos().join(" | ")));
+        foto(QStringLiteral("cliente-cidade"));
+        QVERIFY(p->toca(QStringLiteral("CAMPINAS")));
+        p->aguarda(200);
+        QVERIFY(p->toca(QStringLiteral("Salvar")));
+        QVERIFY2(p->esperaVer(QStringLiteral("CPF/CNPJ inválido.")), qPrintable(p->textos().join(" | ")));
+        foto(QStringLiteral("cliente-cpf-invalido"));
+        QVERIFY(p->toca(QStringLiteral("OK")));
+        QVERIFY(p->some(QStringLiteral("CPF/CNPJ inválido.")));
+
+        QVERIFY(p->digita(QStringLiteral("CPFCGC"), QStringLiteral("11144477735")));
+        QVERIFY(p->toca(QStringLiteral("Pessoa física")));
+        QVERIFY(p->toca(QStringLiteral("Salvar")));
+        confirmaAlerta(QStringLiteral("Inclusão realizada com sucesso!"));
+        QVERIFY2(p->esperaVer(QStringLiteral("MERCADO DO DIA LTDA")), qPrintable(p->textos().join(" | ")));
+        foto(QStringLiteral("clientes"));
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI WHERE RAZCLI = 'MERCADO DO DIA LTDA' AND STUCLI = 'N'").toInt(), 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+    QApplication app(argc, argv);
+    TstRedeDia t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_rede_dia.moc"
