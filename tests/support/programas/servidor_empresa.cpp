@@ -10,20 +10,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-namespace {
-// The company's answer to each call: the sample company, with the login checked as the server does.
-std::optional<QVariant> resultado(const EmpresaExemplo& empresa, const QString& op, const QVariantList& args) {
-    if (op == QLatin1String("atualizaUsuario")) {
-        if (args.value(0).toString() != EmpresaExemplo::nomeUsuario() ||
-            args.value(1).toString() != empresa.senhaEmbaralhada())
-            return QVariant(QVariantList{});
-    }
-    const QVariant v = empresa.resultado(op);
-    if (!v.isValid())
-        return std::nullopt;
-    return v;
-}
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -66,7 +52,7 @@ int main(int argc, char** argv) {
     servidor.defineServico(p.value(QStringLiteral("servico")));
     auto empresa = std::make_shared<EmpresaExemplo>(p.isSet(QStringLiteral("grande")),
                                                     UsuarioController::criptografar(EmpresaExemplo::senha()));
-    servidor.defineFonte([empresa](const QString& op, const QVariantList& args) { return resultado(*empresa, op, args); });
+    servidor.defineFonte([empresa](const QString& op, const QVariantList& args) { return empresa->responde(op, args); });
     QObject::connect(&servidor, &ServidorEmpresa::chamadaRecebida, [&out](const ServidorEmpresa::Chamada& c) {
         out << c.endereco << " " << c.origem << "." << c.operacao << " (" << c.argumentos.size() << " argumentos)\n";
         out.flush();
