@@ -83,14 +83,6 @@ private slots:
             const QVariant v = empresa->resultado(op);
             return v.isValid() ? std::optional<QVariant>(v) : std::nullopt;
         });
-        // Until the first synchronisation is built in, the device starts with the sample company.
-        tv = std::make_unique<TrilhoVenda>(false);
-        tv.reset();
-        QStringList sql{empresa->comandoUsuario()};
-        for (int n = 1; n <= 8; ++n)
-            for (const QVariant& lista : empresa->passo(n))
-                sql << lista.toStringList();
-        amb->executaScript(sql.join(QStringLiteral(";\n")) + QLatin1Char(';'));
         iniciaApp();
     }
     void cleanupTestCase() {
@@ -99,6 +91,23 @@ private slots:
         servidor.reset();
         amb.reset();
         QVERIFY2(s_avisos.isEmpty(), qPrintable(s_avisos.join('\n')));
+    }
+
+    void primeiraSincronizacao() {
+        // A fresh install has no user: logging in opens the synchronisation pop-up.
+        QVERIFY(p->espera(QStringLiteral("btOk")));
+        foto(QStringLiteral("login-novo"));
+        QVERIFY(p->toca(QStringLiteral("btOk")));
+        QVERIFY2(p->espera(QStringLiteral("gatWeb"), 8000), qPrintable(p->textos().join(" | ")));
+        foto(QStringLiteral("sincronizacao"));
+        QVERIFY(p->digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
+        QVERIFY(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        QVERIFY(p->digita(QStringLiteral("serWeb"), QStringLiteral("127.0.0.1")));
+        QVERIFY(p->digita(QStringLiteral("gatWeb"), EmpresaExemplo::servico()));
+        QVERIFY(p->toca(QStringLiteral("btOk")));
+        QVERIFY2(p->some(QStringLiteral("gatWeb"), 60000), qPrintable(p->textos().join(" | ")));
+        QVERIFY(servidor->operacoesChamadas().contains(QStringLiteral("atualizaRelatorio")));
+        QCOMPARE(amb->valor("SELECT NOMUSU FROM F599USU WHERE NOMUSU <> 'ADMIN'").toString(), EmpresaExemplo::nomeUsuario());
     }
 
     void entra() {
