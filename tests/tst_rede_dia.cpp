@@ -138,7 +138,12 @@ private slots:
         QQuickItem* escolher = p->junto(QStringLiteral("Cidade"), QStringLiteral("Escolher"));
         QVERIFY(escolher);
         p->toca(escolher);
-        QVERIFY(p->toca(QStringLiteral("SP")));
+        foto(QStringLiteral("cliente-escolher"));
+        QQuickItem* uf = p->acha(QStringLiteral("SC"));
+        QVERIFY(uf);
+        QQuickItem* sp = p->traz(QStringLiteral("SP"), uf);
+        QVERIFY(sp);
+        p->toca(sp);
         foto(QStringLiteral("cliente-uf"));
         QVERIFY2(p->toca(QStringLiteral("CAMPINAS")), qPrintable(p->textos().join(" | ")));
         foto(QStringLiteral("cliente-cidade"));

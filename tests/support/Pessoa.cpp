@@ -40,6 +40,14 @@ QString textoDe(const QQuickItem* item) {
     return {};
 }
 
+// Inside every clipping ancestor (a list's rows scrolled out of its viewport are not seen).
+bool dentroDosRecortes(const QQuickItem* item, QPointF meio) {
+    for (const QQuickItem* i = item->parentItem(); i; i = i->parentItem())
+        if (i->clip() && !i->contains(i->mapFromScene(meio)))
+            return false;
+    return true;
+}
+
 bool parente(const QQuickItem* a, const QQuickItem* b) {
     for (const QQuickItem* i = b; i; i = i->parentItem())
         if (i == a)
@@ -64,7 +72,7 @@ Pessoa::Pessoa(QQuickWindow* janela, Ponteiro ponteiro)
 
 QQuickItem* Pessoa::acha(const QString& rotulo) const { return procura(rotulo, true); }
 
-QQuickItem* Pessoa::traz(const QString& rotulo) {
+QQuickItem* Pessoa::traz(const QString& rotulo, QQuickItem* area) {
     for (int tentativa = 0; tentativa < 15; ++tentativa) {
         if (QQuickItem* i = procura(rotulo, true))
             return i;
@@ -72,12 +80,14 @@ QQuickItem* Pessoa::traz(const QString& rotulo) {
         if (!fora)
             return nullptr;
         const qreal y = fora->mapToScene(QPointF(0, fora->height() / 2)).y();
-        const qreal h = m_janela->height();
-        const qreal x = m_janela->width() * 0.5;
-        if (y > h)
-            arrasta({x, h * 0.7}, {x, h * 0.4});
+        QRectF r(QPointF(0, 0), m_janela->size());
+        if (area)
+            r = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        const qreal x = r.center().x();
+        if (y > r.center().y())
+            arrasta({x, r.top() + r.height() * 0.7}, {x, r.top() + r.height() * 0.4});
         else
-            arrasta({x, h * 0.4}, {x, h * 0.7});
+            arrasta({x, r.top() + r.height() * 0.4}, {x, r.top() + r.height() * 0.7});
         aguarda(250);
     }
     return procura(rotulo, true);
@@ -96,7 +106,7 @@ QQuickItem* Pessoa::procura(const QString& rotulo, bool naTela) const {
         if (!combina(c, rotulo) || !visivelDeFato(c))
             continue;
         const QPointF meio = c->mapToScene(QPointF(c->width() / 2, c->height() / 2));
-        if (naTela && !tela.contains(meio))
+        if (naTela && (!tela.contains(meio) || !dentroDosRecortes(c, meio)))
             continue;
         if (!naTela)
             return c;
@@ -126,7 +136,7 @@ QList<QQuickItem*> Pessoa::todos(const QString& rotulo) const {
     const QRectF tela(QPointF(0, 0), m_janela->size());
     QList<QQuickItem*> r;
     for (QQuickItem* c : ordem)
-        if (combina(c, rotulo) && visivelDeFato(c) && tela.contains(centro(c)))
+        if (combina(c, rotulo) && visivelDeFato(c) && tela.contains(centro(c)) && dentroDosRecortes(c, centro(c)))
             r << c;
     std::stable_sort(r.begin(), r.end(), [this](QQuickItem* a, QQuickItem* b) {
         const QPointF pa = centro(a), pb = centro(b);

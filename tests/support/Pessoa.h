@@ -22,8 +22,9 @@ public:
     // The topmost visible, on-screen item whose object name, text, title or placeholder is
     // `rotulo` (nullptr when none). Items under an open pop-up are not seen.
     QQuickItem* acha(const QString& rotulo) const;
-    // Like acha(), but scrolls the page with vertical drags until the item is on the screen.
-    QQuickItem* traz(const QString& rotulo);
+    // Like acha(), but scrolls with vertical drags (on the page, or inside `area`) until the
+    // item is on the screen.
+    QQuickItem* traz(const QString& rotulo, QQuickItem* area = nullptr);
     // Every visible match on the screen, top to bottom (then left to right).
     QList<QQuickItem*> todos(const QString& rotulo) const;
     // The match on the row of `referencia` or the nearest below it (a field's button).
