@@ -147,7 +147,8 @@ private slots:
         foto(QStringLiteral("cliente-uf"));
         QVERIFY2(p->toca(QStringLiteral("CAMPINAS")), qPrintable(p->textos().join(" | ")));
         foto(QStringLiteral("cliente-cidade"));
-        QVERIFY(p->toca(QStringLiteral("CAMPINAS")));
+        p->tocaDuplo(p->acha(QStringLiteral("CAMPINAS")));
+        QVERIFY(p->some(QStringLiteral("Buscar")));
         p->aguarda(200);
         QVERIFY(p->toca(QStringLiteral("Salvar")));
         QVERIFY2(p->esperaVer(QStringLiteral("CPF/CNPJ inválido.")), qPrintable(p->textos().join(" | ")));

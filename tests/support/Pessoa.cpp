@@ -81,6 +81,9 @@ QQuickItem* Pessoa::traz(const QString& rotulo, QQuickItem* area) {
             return nullptr;
         const qreal y = fora->mapToScene(QPointF(0, fora->height() / 2)).y();
         QRectF r(QPointF(0, 0), m_janela->size());
+        // Within a list, drag the list itself, not the row.
+        while (area && !area->property("contentY").isValid())
+            area = area->parentItem();
         if (area)
             r = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
         const qreal x = r.center().x();
