@@ -34,6 +34,15 @@ QString pastaFotos() {
 }
 } // namespace
 
+// On a failure, what the person saw: the texts in the message and a picture beside the others.
+#define VE(cond)                                                                                  \
+    do {                                                                                          \
+        if (!(cond)) {                                                                            \
+            p->foto(pastaFotos(), QStringLiteral("falha-linha-%1.png").arg(__LINE__));             \
+            QVERIFY2(cond, qPrintable(p->textos().join(QStringLiteral(" | "))));                  \
+        }                                                                                         \
+    } while (false)
+
 class TstRedeDia : public QObject {
     Q_OBJECT
     std::unique_ptr<AmbienteTeste> amb;
@@ -47,13 +56,13 @@ class TstRedeDia : public QObject {
 
     void foto(const QString& nome) {
         p->aguarda(150);
-        QVERIFY(p->foto(pastaFotos(), QStringLiteral("%1-%2.png").arg(++m_foto, 2, 10, QLatin1Char('0')).arg(nome)));
+        VE(p->foto(pastaFotos(), QStringLiteral("%1-%2.png").arg(++m_foto, 2, 10, QLatin1Char('0')).arg(nome)));
     }
     // Closes the alert on top with its OK button, after checking its text.
     void confirmaAlerta(const QString& trecho) {
-        QVERIFY2(p->esperaVer(trecho), qPrintable(p->textos().join(" | ")));
-        QVERIFY(p->toca(QStringLiteral("OK")));
-        QVERIFY(p->some(trecho));
+        VE(p->esperaVer(trecho));
+        VE(p->toca(QStringLiteral("OK")));
+        VE(p->some(trecho));
     }
     void iniciaApp() {
         tv = std::make_unique<TrilhoVenda>();
@@ -95,46 +104,46 @@ private slots:
 
     void primeiraSincronizacao() {
         // A fresh install has no user: logging in opens the synchronisation pop-up.
-        QVERIFY(p->espera(QStringLiteral("btOk")));
+        VE(p->espera(QStringLiteral("btOk")));
         foto(QStringLiteral("login-novo"));
-        QVERIFY(p->toca(QStringLiteral("btOk")));
-        QVERIFY2(p->espera(QStringLiteral("gatWeb"), 8000), qPrintable(p->textos().join(" | ")));
+        VE(p->toca(QStringLiteral("btOk")));
+        VE(p->espera(QStringLiteral("gatWeb"), 8000));
         foto(QStringLiteral("sincronizacao"));
-        QVERIFY(p->digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
-        QVERIFY(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
-        QVERIFY(p->digita(QStringLiteral("serWeb"), QStringLiteral("127.0.0.1")));
-        QVERIFY(p->digita(QStringLiteral("gatWeb"), EmpresaExemplo::servico()));
-        QVERIFY(p->toca(QStringLiteral("btOk")));
-        QVERIFY2(p->some(QStringLiteral("gatWeb"), 60000), qPrintable(p->textos().join(" | ")));
+        VE(p->digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
+        VE(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        VE(p->digita(QStringLiteral("serWeb"), QStringLiteral("127.0.0.1")));
+        VE(p->digita(QStringLiteral("gatWeb"), EmpresaExemplo::servico()));
+        VE(p->toca(QStringLiteral("btOk")));
+        VE(p->some(QStringLiteral("gatWeb"), 60000));
         QVERIFY(servidor->operacoesChamadas().contains(QStringLiteral("atualizaRelatorio")));
         QCOMPARE(amb->valor("SELECT NOMUSU FROM F599USU WHERE NOMUSU <> 'ADMIN'").toString(), EmpresaExemplo::nomeUsuario());
     }
 
     void entra() {
-        QVERIFY(p->espera(QStringLiteral("nomUsu")));
+        VE(p->espera(QStringLiteral("nomUsu")));
         foto(QStringLiteral("login"));
-        QVERIFY(p->digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
-        QVERIFY(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
-        QVERIFY(p->toca(QStringLiteral("btOk")));
-        QVERIFY2(p->espera(QStringLiteral("btCliente"), 8000), qPrintable(p->textos().join(" | ")));
+        VE(p->digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
+        VE(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        VE(p->toca(QStringLiteral("btOk")));
+        VE(p->espera(QStringLiteral("btCliente"), 8000));
         foto(QStringLiteral("menu"));
     }
 
     void cadastraCliente() {
-        QVERIFY(p->toca(QStringLiteral("btCliente")));
-        QVERIFY(p->toca(QStringLiteral("Novo")));
-        QVERIFY(p->digita(QStringLiteral("RAZCLI"), QStringLiteral("MERCADO DO DIA LTDA")));
-        QVERIFY(p->digita(QStringLiteral("FANCLI"), QStringLiteral("MERCADO DO DIA")));
+        VE(p->toca(QStringLiteral("btCliente")));
+        VE(p->toca(QStringLiteral("Novo")));
+        VE(p->digita(QStringLiteral("RAZCLI"), QStringLiteral("MERCADO DO DIA LTDA")));
+        VE(p->digita(QStringLiteral("FANCLI"), QStringLiteral("MERCADO DO DIA")));
         // A wrong check digit first: the form refuses it.
-        QVERIFY(p->digita(QStringLiteral("CPFCGC"), QStringLiteral("11144477700")));
-        QVERIFY(p->toca(QStringLiteral("Pessoa física")));
-        QVERIFY(p->digita(QStringLiteral("NUMIES"), QStringLiteral("ISENTO")));
-        QVERIFY(p->traz(QStringLiteral("EMLEMB")));
-        QVERIFY(p->digita(QStringLiteral("DDAEND"), QStringLiteral("11")));
-        QVERIFY(p->digita(QStringLiteral("TEAEND"), QStringLiteral("33334444")));
-        QVERIFY(p->digita(QStringLiteral("EMLEMB"), QStringLiteral("compras@mercadododia.com.br")));
-        QVERIFY(p->traz(QStringLiteral("BAIEND")));
-        QVERIFY(p->traz(QStringLiteral("Cidade")));
+        VE(p->digita(QStringLiteral("CPFCGC"), QStringLiteral("11144477700")));
+        VE(p->toca(QStringLiteral("Pessoa física")));
+        VE(p->digita(QStringLiteral("NUMIES"), QStringLiteral("ISENTO")));
+        VE(p->traz(QStringLiteral("EMLEMB")));
+        VE(p->digita(QStringLiteral("DDAEND"), QStringLiteral("11")));
+        VE(p->digita(QStringLiteral("TEAEND"), QStringLiteral("33334444")));
+        VE(p->digita(QStringLiteral("EMLEMB"), QStringLiteral("compras@mercadododia.com.br")));
+        VE(p->traz(QStringLiteral("BAIEND")));
+        VE(p->traz(QStringLiteral("Cidade")));
         QQuickItem* escolher = p->junto(QStringLiteral("Cidade"), QStringLiteral("Escolher"));
         QVERIFY(escolher);
         p->toca(escolher);
@@ -145,24 +154,43 @@ private slots:
         QVERIFY(sp);
         p->toca(sp);
         foto(QStringLiteral("cliente-uf"));
-        QVERIFY2(p->toca(QStringLiteral("CAMPINAS")), qPrintable(p->textos().join(" | ")));
+        VE(p->toca(QStringLiteral("CAMPINAS")));
         foto(QStringLiteral("cliente-cidade"));
         p->tocaDuplo(p->acha(QStringLiteral("CAMPINAS")));
-        QVERIFY(p->some(QStringLiteral("Buscar")));
+        VE(p->some(QStringLiteral("Buscar")));
         p->aguarda(200);
-        QVERIFY(p->toca(QStringLiteral("Salvar")));
-        QVERIFY2(p->esperaVer(QStringLiteral("CPF/CNPJ inválido.")), qPrintable(p->textos().join(" | ")));
+        VE(p->toca(QStringLiteral("Salvar")));
+        VE(p->esperaVer(QStringLiteral("CPF/CNPJ inválido.")));
         foto(QStringLiteral("cliente-cpf-invalido"));
-        QVERIFY(p->toca(QStringLiteral("OK")));
-        QVERIFY(p->some(QStringLiteral("CPF/CNPJ inválido.")));
+        VE(p->toca(QStringLiteral("OK")));
+        VE(p->some(QStringLiteral("CPF/CNPJ inválido.")));
 
-        QVERIFY(p->digita(QStringLiteral("CPFCGC"), QStringLiteral("11144477735")));
-        QVERIFY(p->toca(QStringLiteral("Pessoa física")));
-        QVERIFY(p->toca(QStringLiteral("Salvar")));
+        VE(p->digita(QStringLiteral("CPFCGC"), QStringLiteral("11144477735")));
+        VE(p->toca(QStringLiteral("Pessoa física")));
+        VE(p->toca(QStringLiteral("Salvar")));
         confirmaAlerta(QStringLiteral("Inclusão realizada com sucesso!"));
-        QVERIFY2(p->esperaVer(QStringLiteral("MERCADO DO DIA LTDA")), qPrintable(p->textos().join(" | ")));
+        VE(p->esperaVer(QStringLiteral("MERCADO DO DIA LTDA")));
         foto(QStringLiteral("clientes"));
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI WHERE RAZCLI = 'MERCADO DO DIA LTDA' AND STUCLI = 'N'").toInt(), 1);
+    }
+
+    void escreveMensagem() {
+        VE(p->toca(QStringLiteral("⌂")) || p->toca(QStringLiteral("‹")));
+        VE(p->toca(QStringLiteral("btMensagem")));
+        VE(p->toca(QStringLiteral("+")));
+        VE(p->toca(QStringLiteral("Adicionar")));
+        VE(p->espera(QStringLiteral("CARLOS")));
+        p->tocaDuplo(p->acha(QStringLiteral("CARLOS")));
+        VE(p->some(QStringLiteral("Buscar")));
+        VE(p->digita(QStringLiteral("titMsg"), QStringLiteral("Pedido do Mercado do Dia")));
+        VE(p->digita(QStringLiteral("desMsg"), QStringLiteral("Cliente novo em Campinas, pedido hoje.")));
+        foto(QStringLiteral("mensagem-nova"));
+        VE(p->toca(QStringLiteral("Enviar")));
+        confirmaAlerta(QStringLiteral("Mensagem enviada com sucesso!"));
+        VE(p->toca(QStringLiteral("Enviadas (1)")));
+        VE(p->esperaVer(QStringLiteral("Pedido do Mercado do Dia")));
+        foto(QStringLiteral("mensagens"));
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599MSG WHERE TITMSG = 'Pedido do Mercado do Dia'").toInt(), 1);
     }
 };
 

@@ -110,6 +110,7 @@ TelaBase {
             }
             Rotulo { text: "Título" }
             CampoTexto {
+                objectName: "titMsg"
                 Layout.fillWidth: true
                 readOnly: !pagina.novo
                 cor: pagina.cores.titMsg || "#F1F2F3"
@@ -118,6 +119,7 @@ TelaBase {
             }
             Rotulo { text: "Mensagem" }
             AreaTexto {
+                objectName: "desMsg"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 200
                 readOnly: !pagina.novo
