@@ -101,7 +101,7 @@ constexpr double kPtMm = 25.4 / 72.0;
 QString LeituraPdf::Documento::linhaEm(int pagina, double y) const {
     QStringList r;
     for (const Palavra& p : palavras)
-        if (p.pagina == pagina && p.y0 <= y && p.y0 >= y - 3)
+        if (p.pagina == pagina && p.y1 >= y && p.y1 <= y + 1.5)
             r << p.texto;
     return r.join(QLatin1Char(' '));
 }

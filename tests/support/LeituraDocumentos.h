@@ -42,7 +42,8 @@ struct Documento {
     bool ok = false;
     QList<QSizeF> paginas;   // millimetres
     QList<Palavra> palavras;
-    // The words of one page whose top lies within 3 mm above y, left to right, joined by blanks.
+    // The words of one page standing on the baseline y (their bottom, the descent, at most 1.5 mm
+    // below it), left to right, joined by blanks.
     QString linhaEm(int pagina, double y) const;
     // The first word equal to texto (from a page on), or null.
     const Palavra* procura(const QString& texto, int dePagina = 1) const;
