@@ -1,5 +1,6 @@
 #include "sync/Confinamento.h"
 
+#include <ctime>
 #include <sqlite3.h>
 
 namespace {
@@ -90,6 +91,7 @@ Confinamento::TextoServidor::TextoServidor(Confinamento& c)
     m_c.m_excedeu = Excesso::Nenhum;
     m_c.m_passos = 0;
     m_c.m_inicio = std::chrono::steady_clock::now();
+    m_c.m_processadorNoLimite = std::chrono::nanoseconds(-1);
     m_c.m_recusa.clear();
 }
 
@@ -195,9 +197,22 @@ int Confinamento::progresso(void* dados) {
     if (!c->m_servidor)
         return 0;
     c->m_passos += kPassosEntreLeituras;
-    if (c->m_passos > kLimitePassos)
+    if (c->m_passos > kLimitePassos) {
         c->m_excedeu = Excesso::Trabalho;
-    else if (std::chrono::steady_clock::now() - c->m_inicio > std::chrono::milliseconds(kLimiteTempoMs))
+        return 1;
+    }
+    using namespace std::chrono;
+    const auto decorrido = steady_clock::now() - c->m_inicio;
+    if (decorrido <= milliseconds(kLimiteTempoMs))
+        return 0;
+    // The thread's processor time is a system call: read only once a text has run long.
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    const nanoseconds processador = seconds(t.tv_sec) + nanoseconds(t.tv_nsec);
+    if (c->m_processadorNoLimite.count() < 0)
+        c->m_processadorNoLimite = processador;
+    if (processador - c->m_processadorNoLimite > milliseconds(kFolgaProcessadorMs) ||
+        decorrido > milliseconds(kLimiteParedeMs))
         c->m_excedeu = Excesso::Tempo;
     return c->m_excedeu == Excesso::Nenhum ? 0 : 1;
 }

@@ -62,9 +62,14 @@ public:
 
     // Work budget of one server text, in virtual machine steps.
     static constexpr qint64 kLimitePassos = 50'000'000;
-    // Wall-clock limit of one server text. A real text (one insert) takes microseconds; the
-    // limit is also what a slice of the sliced run may overrun its target by.
+    // Time limit of one server text. A real text (one insert) takes microseconds; the limit is
+    // also about what a slice of the sliced run may overrun its target by. Past it, the text is
+    // stopped as soon as it has had the processor for kFolgaProcessadorMs more, so that a text
+    // that was only kept waiting by a busy machine is not taken for a runaway; kLimiteParedeMs
+    // bounds it whatever happens.
     static constexpr int kLimiteTempoMs = 50;
+    static constexpr int kFolgaProcessadorMs = 10;
+    static constexpr int kLimiteParedeMs = 2000;
     // Steps between two looks at the clock: a plain insert takes about 35, so it is looked at
     // once; no step of a value within kTamanhoMaximo takes more than a few milliseconds.
     static constexpr int kPassosEntreLeituras = 20;
@@ -89,6 +94,7 @@ private:
     Excesso m_excedeu = Excesso::Nenhum;
     qint64 m_passos = 0;
     std::chrono::steady_clock::time_point m_inicio;
+    std::chrono::nanoseconds m_processadorNoLimite{-1}; // thread time when kLimiteTempoMs passed
     int m_tamanhoAnterior = -1;
     QString m_recusa;
 };
