@@ -297,8 +297,12 @@ void Sincronizacao::portao(bool exportou) {
     try {
         // What the server accepted goes at once, whatever the gate says: a later failure must
         // never send the same orders twice.
-        if (exportou)
+        if (exportou) {
             m_importacao->deletaDadosNovos(emp);
+            // Messages stay until step 7 replaces them; marked as sent, no later run sends them again.
+            m_c.usuario->executa(QStringLiteral("UPDATE F599MSG SET ENVMSG = 'S' WHERE CODEMP = ? AND ENVMSG = 'N'"),
+                                 {m_usuarioVo.CODEMP});
+        }
         if (m_usuarioVo.SITUSU == QLatin1String("A")) {
             if (m_usuarioVo.VERTBL == BaseController::versaoEsperada()) {
                 if (!exportou)
