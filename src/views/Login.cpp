@@ -57,7 +57,7 @@ void Login::defineUsuarioVo(const Usuario& u) {
 }
 
 void Login::abreSincronizacao() {
-    // Until the synchronisation pop-up is registered there is nothing to open.
+    // Opened without a completion function: the run brings the first user, Login stays below.
     if (Navigator::registradas().contains(kSincronizacao))
         popups().abreTela(kSincronizacao);
 }

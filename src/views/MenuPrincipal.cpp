@@ -4,6 +4,7 @@
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 #include "views/AlterarSenha.h"
+#include "views/AtualizaDadosPHP2.h"
 
 #include <QPointer>
 
@@ -124,8 +125,12 @@ void MenuPrincipal::abre(const QString& tela) {
 }
 
 void MenuPrincipal::abreSincronizacao() {
-    // Wired when the synchronisation pop-up exists: it calls OnInit back when a run ends or is
-    // cancelled. Until then the button only stops the timer.
+    // The pop-up calls OnInit back when a run ends or is cancelled.
+    QPointer<MenuPrincipal> self(this);
+    AtualizaDadosPHP2::show(popups(), [self] {
+        if (self)
+            self->OnInit(nullptr);
+    });
 }
 
 void MenuPrincipal::btCliente_clickHandler() {

@@ -2,6 +2,7 @@
 
 #include "platform/Navigator.h"
 #include "views/Agendas.h"
+#include "views/AtualizaDadosPHP2.h"
 #include "views/AlterarSenha.h"
 #include "views/CadastroAgenda.h"
 #include "views/CadastroClientes.h"
@@ -20,6 +21,7 @@ void Telas::registra() {
     Navigator::registra<InfoFinanc>(QStringLiteral("InfoFinanc"));
     Navigator::registra<MenuPrincipal>(QStringLiteral("MenuPrincipal"));
     Navigator::registra<AlterarSenha>(QStringLiteral("AlterarSenha"));
+    Navigator::registra<AtualizaDadosPHP2>(QStringLiteral("AtualizaDadosPHP2"));
     Navigator::registra<Produtos>(QStringLiteral("Produtos"));
     Navigator::registra<Clientes>(QStringLiteral("Clientes"));
     Navigator::registra<CadastroClientes>(QStringLiteral("CadastroClientes"));

@@ -54,6 +54,16 @@ QVariant EmpresaExemplo::resultado(const QString& operacao) const {
     return QVariant();
 }
 
+std::optional<QVariant> EmpresaExemplo::responde(const QString& operacao, const QVariantList& argumentos) const {
+    if (operacao == QLatin1String("atualizaUsuario") &&
+        (argumentos.value(0).toString() != nomeUsuario() || argumentos.value(1).toString() != m_senha))
+        return QVariant(QVariantList{});
+    const QVariant v = resultado(operacao);
+    if (!v.isValid())
+        return std::nullopt;
+    return v;
+}
+
 QVariantList EmpresaExemplo::passo(int n) const {
     QVariantList r;
     for (const Tabela& t : tabelasDoPasso(n))

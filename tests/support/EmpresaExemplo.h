@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 class EmpresaExemplo {
 public:
@@ -30,6 +31,9 @@ public:
     // ...): a list of one statement for the login, "OK" for the export, a list of lists of
     // statements for the eight import steps; an invalid QVariant for an unknown name.
     QVariant resultado(const QString& operacao) const;
+    // The company server's answer to a call: the login checked against the sample user and
+    // password as the server does (an empty list otherwise); nullopt for an unknown operation.
+    std::optional<QVariant> responde(const QString& operacao, const QVariantList& argumentos) const;
     // The login statement (element 0 of the login result).
     QString comandoUsuario() const;
     // The result of import step 1 to 8, one inner list per table.

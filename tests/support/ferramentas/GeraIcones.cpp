@@ -157,6 +157,34 @@ const QList<std::pair<QString, std::function<void(QPainter&)>>>& icones() {
              seta(p, {66, 30}, {70, 40});
              seta(p, {30, 66}, {26, 56});
          }},
+        {"update",
+         [](QPainter& p) {
+             fundo(p, "#1E8449");
+             p.setPen(caneta(6));
+             p.setBrush(Qt::NoBrush);
+             const QRectF r(24, 24, 48, 48);
+             p.drawArc(r, 30 * 16, 150 * 16);
+             p.drawArc(r, 210 * 16, 150 * 16);
+             seta(p, {66, 30}, {70, 40});
+             seta(p, {30, 66}, {26, 56});
+         }},
+        {"atualizaPedido",
+         [](QPainter& p) {
+             fundo(p, "#B9770E");
+             p.setPen(caneta(5));
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(QRectF(24, 22, 34, 44));
+             p.drawLine(QPointF(31, 34), QPointF(51, 34));
+             p.drawLine(QPointF(31, 44), QPointF(51, 44));
+             seta(p, {50, 68}, {74, 68});
+         }},
+        {"cancela32",
+         [](QPainter& p) {
+             fundo(p, "#7B7D7D");
+             p.setPen(caneta(8));
+             p.drawLine(QPointF(32, 32), QPointF(64, 64));
+             p.drawLine(QPointF(64, 32), QPointF(32, 64));
+         }},
         {"login2",
          [](QPainter& p) {
              fundo(p, "#34495E");

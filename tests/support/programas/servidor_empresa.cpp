@@ -1,5 +1,5 @@
 // The company server with a sample company, to run a whole synchronisation by hand against it.
-//   servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql]
+//   servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql [--transacoes]]
 // The user and password are those of the sample company (printed at start); --grande makes it a
 // large company. Ends with Ctrl+C.
 #include "EmpresaExemplo.h"
@@ -10,20 +10,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-namespace {
-// The company's answer to each call: the sample company, with the login checked as the server does.
-std::optional<QVariant> resultado(const EmpresaExemplo& empresa, const QString& op, const QVariantList& args) {
-    if (op == QLatin1String("atualizaUsuario")) {
-        if (args.value(0).toString() != EmpresaExemplo::nomeUsuario() ||
-            args.value(1).toString() != empresa.senhaEmbaralhada())
-            return QVariant(QVariantList{});
-    }
-    const QVariant v = empresa.resultado(op);
-    if (!v.isValid())
-        return std::nullopt;
-    return v;
-}
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -38,6 +24,7 @@ int main(int argc, char** argv) {
                  QStringLiteral("nome")});
     p.addOption({QStringLiteral("grande"), QStringLiteral("Empresa grande: muitos produtos e clientes.")});
     p.addOption({QStringLiteral("sql"), QStringLiteral("Só escreve os comandos das oito etapas, um por linha, e sai.")});
+    p.addOption({QStringLiteral("transacoes"), QStringLiteral("Com --sql: cada etapa entre BEGIN e COMMIT.")});
     p.process(app);
 
     QStringList enderecos = p.values(QStringLiteral("endereco"));
@@ -49,10 +36,15 @@ int main(int argc, char** argv) {
     if (p.isSet(QStringLiteral("sql"))) {
         const EmpresaExemplo e(p.isSet(QStringLiteral("grande")));
         for (const char* op : {"atualizaCidade", "atualizaTabelaVenda", "atualizaOperacaoCliente", "atualizaPedido",
-                               "atualizaProduto", "atualizaCliente", "atualizaDados", "atualizaRelatorio"})
+                               "atualizaProduto", "atualizaCliente", "atualizaDados", "atualizaRelatorio"}) {
+            if (p.isSet(QStringLiteral("transacoes")))
+                out << "BEGIN;\n";
             for (const QVariant& lista : e.resultado(QString::fromLatin1(op)).toList())
                 for (const QString& c : lista.toStringList())
                     out << c << ";\n";
+            if (p.isSet(QStringLiteral("transacoes")))
+                out << "COMMIT;\n";
+        }
         return 0;
     }
     ServidorEmpresa servidor;
@@ -66,7 +58,7 @@ int main(int argc, char** argv) {
     servidor.defineServico(p.value(QStringLiteral("servico")));
     auto empresa = std::make_shared<EmpresaExemplo>(p.isSet(QStringLiteral("grande")),
                                                     UsuarioController::criptografar(EmpresaExemplo::senha()));
-    servidor.defineFonte([empresa](const QString& op, const QVariantList& args) { return resultado(*empresa, op, args); });
+    servidor.defineFonte([empresa](const QString& op, const QVariantList& args) { return empresa->responde(op, args); });
     QObject::connect(&servidor, &ServidorEmpresa::chamadaRecebida, [&out](const ServidorEmpresa::Chamada& c) {
         out << c.endereco << " " << c.origem << "." << c.operacao << " (" << c.argumentos.size() << " argumentos)\n";
         out.flush();
