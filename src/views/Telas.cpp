@@ -14,6 +14,8 @@
 #include "views/Mensagens.h"
 #include "views/MenuPrincipal.h"
 #include "views/Produtos.h"
+#include "views/Rel_Metas.h"
+#include "views/Relatorios.h"
 
 void Telas::registra() {
     Navigator::registra<Login>(QStringLiteral("Login"));
@@ -29,4 +31,6 @@ void Telas::registra() {
     Navigator::registra<EstoqueCliente>(QStringLiteral("EstoqueCliente"));
     Navigator::registra<Mensagens>(QStringLiteral("Mensagens"));
     Navigator::registra<CadastroMensagens>(QStringLiteral("CadastroMensagens"));
+    Navigator::registra<Relatorios>(QStringLiteral("Relatorios"));
+    Navigator::registra<Rel_Metas>(QStringLiteral("Rel_Metas"));
 }
