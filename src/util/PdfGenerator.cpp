@@ -118,15 +118,16 @@ public:
     void celula(double x, double y, double largura, double altura, const Cor* preenchimento) {
         if (m_erro)
             return;
-        HPDF_Page_Rectangle(m_pagina, HPDF_REAL(x * kMm), HPDF_REAL((kAlturaMm - y - altura) * kMm),
-                            HPDF_REAL(largura * kMm), HPDF_REAL(altura * kMm));
-        if (preenchimento) {
+        // Colours are set outside a path.
+        if (preenchimento)
             HPDF_Page_SetRGBFill(m_pagina, HPDF_REAL(preenchimento->r), HPDF_REAL(preenchimento->g),
                                  HPDF_REAL(preenchimento->b));
+        HPDF_Page_Rectangle(m_pagina, HPDF_REAL(x * kMm), HPDF_REAL((kAlturaMm - y - altura) * kMm),
+                            HPDF_REAL(largura * kMm), HPDF_REAL(altura * kMm));
+        if (preenchimento)
             HPDF_Page_FillStroke(m_pagina);
-        } else {
+        else
             HPDF_Page_Stroke(m_pagina);
-        }
     }
 
     QByteArray bytes() {
