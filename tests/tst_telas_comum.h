@@ -12,6 +12,8 @@
 struct BancadaTelas {
     std::unique_ptr<AmbienteTeste> amb;
     std::unique_ptr<TrilhoVenda> tv;
+    // With the QML shell: the screens shown in a real window for pointer input.
+    bool comJanela = false;
 
     // With comJanela, tv->inicia() later shows the real window.
     void monta(const QStringList& fixtures = {}, const char* agora = "2024-03-07T10:00:00", bool comJanela = false) {
