@@ -76,6 +76,7 @@ TelaBase {
 
     FileDialog {
         id: dialogo
+        objectName: "dialogoPdf"
         title: "Salvar PDF"
         fileMode: FileDialog.SaveFile
         nameFilters: ["PDF (*.pdf)"]

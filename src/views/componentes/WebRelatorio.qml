@@ -7,6 +7,8 @@ WebView {
     id: web
     property string documento
     property bool carregou: false
+    // What a test last read from the page.
+    property string lido
     onLoadingChanged: function(pedido) {
         const url = pedido.url.toString()
         if (pedido.status === WebView.LoadStartedStatus && url !== "" && !url.startsWith("data:")
