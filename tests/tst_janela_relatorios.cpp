@@ -237,6 +237,14 @@ private slots:
         QTRY_VERIFY(webView()->property("carregou").toBool());
         QVERIFY(textoDaPagina(webView()).contains("SABÃO EM PÓ 1KG"));
         QTRY_VERIFY(item("btPdf"));
+        // Picking again: the drop-down is not covered by the report.
+        toca(abrir);
+        QTRY_VERIFY(item("spinnerCliente"));
+        QVERIFY(!webView()->isVisible());
+        QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, linha), Q_ARG(int, 0));
+        tocaDuasVezes(linha);
+        QTRY_VERIFY(!item("spinnerCliente"));
+        QTRY_VERIFY(webView()->isVisible());
     }
 };
 

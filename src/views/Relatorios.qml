@@ -19,6 +19,7 @@ TelaBase {
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        currentIndex: -1
         model: pagina.tela ? pagina.tela.RelatoriosList : []
         delegate: LinhaLista {
             required property var modelData

@@ -15,3 +15,8 @@ target_link_libraries(servidor_empresa PRIVATE test_support)
 # message screens (scripts/screenshots).
 add_executable(capturas_telas EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/CapturasTelas.cpp)
 target_link_libraries(capturas_telas PRIVATE test_support)
+
+# capturas_relatorios: screenshots of the report menu, the report screens and the goals
+# dashboard (scripts/screenshots).
+add_executable(capturas_relatorios EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/CapturasRelatorios.cpp)
+target_link_libraries(capturas_relatorios PRIVATE test_support)

@@ -7,11 +7,12 @@ import TrilhoVenda
 // The page of a tabular report screen: action bar (back, PDF when offered, home), the screen's
 // inputs with the search button, and below them the report's web view, which takes the width and
 // the height left. The web view is hidden while a pop-up or the save dialog is open, since a
-// native web view would float above them; each new version of it is a new web view.
+// native web view would float above them (so it is while a drop-down is open); each new version of it is a new web view.
 TelaBase {
     id: quadro
     default property alias entradas: campos.data
-    property bool pesquisaNaLinha: true
+    // A drop-down or dialog of this window is open (they live in the window's overlay).
+    readonly property bool painelAberto: Overlay.overlay !== null && Overlay.overlay.visibleChildren.length > 0
 
     header: BarraAcoes {
         titulo: quadro.title
@@ -67,7 +68,7 @@ TelaBase {
                     objectName: "myWebView"
                     width: area.width
                     height: area.height
-                    visible: Popups.quantidade === 0 && !dialogo.visible
+                    visible: Popups.quantidade === 0 && !dialogo.visible && !quadro.painelAberto
                     documento: quadro.tela ? quadro.tela.documento : ""
                 }
             }
