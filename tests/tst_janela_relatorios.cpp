@@ -94,7 +94,8 @@ private:
         return web->property("lido").toString();
     }
     void abreJanela() {
-        b.monta({"relatorios.sql"}, "2014-04-10T10:00:00", true);
+        b.comJanela = true;
+        b.monta({"relatorios.sql"}, "2014-04-10T10:00:00");
         b.tv->inicia();
         QTRY_VERIFY(!b.tv->engine()->rootObjects().isEmpty());
         janela = qobject_cast<QQuickWindow*>(b.tv->engine()->rootObjects().first());

@@ -56,7 +56,10 @@ private:
     RelatorioController* ctrl() { return b.tv->relatorioController(); }
 
 private slots:
-    void cleanup() { b.desmonta(); }
+    void cleanup() {
+        b.desmonta();
+        b.comJanela = false;
+    }
 
     // Months compare as dates, over this salesperson's rows only; a month that is no date never wins.
     void mesMaisRecente_data() {
@@ -186,7 +189,8 @@ private slots:
     }
     void janela_graficos() {
         QFETCH(bool, comMetas);
-        b.monta({}, "2024-03-07T10:00:00", true);
+        b.comJanela = true;
+        b.monta();
         if (comMetas)
             b.amb->executaScript(meta("'03/2014'", "900, 300, 100, 100, 125, 2.5, 49.5, 'L', 80, 0, 0"));
         b.tv->inicia();

@@ -15,8 +15,7 @@ struct BancadaTelas {
     // With the QML shell: the screens shown in a real window for pointer input.
     bool comJanela = false;
 
-    // With comJanela, tv->inicia() later shows the real window.
-    void monta(const QStringList& fixtures = {}, const char* agora = "2024-03-07T10:00:00", bool comJanela = false) {
+    void monta(const QStringList& fixtures = {}, const char* agora = "2024-03-07T10:00:00") {
         desmonta();
         RelogioTeste::defineFuso("America/Sao_Paulo");
         RelogioTeste::defineLocal(QString::fromLatin1(agora));
