@@ -17,8 +17,8 @@ public:
 
     // "/mnt/sdcard/" when it exists, else the platform's documents folder (ending in "/").
     static QString pastaPadrao(const QString& cartao = QStringLiteral("/mnt/sdcard/"));
-    // Default files: "pedido" + the digits of the typed order number + ".pdf", "estoque.pdf",
-    // "media.pdf", in pastaPadrao().
+    // Default files in pastaPadrao(): "pedido" + the digits of the order number that was searched
+    // + ".pdf", "estoque.pdf", "media.pdf".
     static QString arquivoPedido(const QString& codigoDigitado);
     static QString arquivoEstoque();
     static QString arquivoMedia();
