@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -198,6 +199,34 @@ private slots:
         toca(item("btHome"));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("MenuPrincipal"));
         QTRY_VERIFY(!webView());
+    }
+
+    // A report document runs no script and follows no link, even one a value slipped in.
+    void documentoInerte_semScriptsNemLinks() {
+        abreJanela();
+        QQmlComponent c(b.tv->engine());
+        c.setData("import QtQuick\nimport \"componentes\"\nWebRelatorio { width: 400; height: 300 }",
+                  QUrl(QStringLiteral("qrc:/TrilhoVenda/views/teste.qml")));
+        QVERIFY2(c.status() == QQmlComponent::Ready, qPrintable(c.errorString()));
+        const QString doc = TelaRelatorio::documentoInerte(QStringLiteral(
+            "<html><head><meta charset=\"utf-8\"></head><body><p id=\"p\">antes</p>"
+            "<script>document.getElementById('p').textContent = 'executou'</script>"
+            "<a id=\"l\" href=\"http://127.0.0.1:1/fora\">fora</a></body></html>"));
+        QVariantMap props{{QStringLiteral("documento"), doc}};
+        std::unique_ptr<QObject> o(c.createWithInitialProperties(props, qmlContext(janela->contentItem())));
+        auto* web = qobject_cast<QQuickItem*>(o.get());
+        QVERIFY(web);
+        web->setParentItem(janela->contentItem());
+        QTRY_VERIFY(web->property("carregou").toBool());
+        const QString antes = web->property("url").toUrl().toString();
+        QTRY_COMPARE(textoDaPagina(web).left(5), QStringLiteral("antes"));
+        // A click on the link (the page's own pointer rule aside) leads nowhere.
+        QQmlExpression e(qmlContext(web), web, "runJavaScript('document.getElementById(\"l\").click()')");
+        e.evaluate();
+        QTest::qWait(500);
+        QTRY_COMPARE(web->property("url").toUrl().toString(), antes);
+        QTRY_VERIFY(!web->property("loading").toBool());
+        QVERIFY(textoDaPagina(web).startsWith("antes"));
     }
 
     void seletorDeCliente_data() {

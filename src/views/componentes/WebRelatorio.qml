@@ -2,7 +2,7 @@ import QtQuick
 import QtWebView
 
 // The report document in a web view. The document itself can neither run a script nor hold a
-// link; should anything still try to leave it, that load is stopped.
+// link; should anything still try to leave it, that load is stopped and the report put back.
 WebView {
     id: web
     property string documento
@@ -12,8 +12,10 @@ WebView {
     onLoadingChanged: function(pedido) {
         const url = pedido.url.toString()
         if (pedido.status === WebView.LoadStartedStatus && url !== "" && !url.startsWith("data:")
-                && !url.startsWith("about:"))
+                && !url.startsWith("about:")) {
             web.stop()
+            Qt.callLater(function() { web.loadHtml(web.documento) })
+        }
         else if (pedido.status === WebView.LoadSucceededStatus)
             web.carregou = true
     }
