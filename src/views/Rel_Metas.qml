@@ -32,7 +32,7 @@ TelaBase {
         antialiasing: true
         animationOptions: ChartView.SeriesAnimations
         legend.alignment: Qt.AlignBottom
-        legend.font.pixelSize: 10
+        legend.font.pixelSize: 11
         margins.top: 0
         margins.bottom: 0
         margins.left: 0
@@ -113,7 +113,8 @@ TelaBase {
                 }
             }
             GridLayout {
-                columns: pagina.width > pagina.height ? 4 : 2
+                // Wide enough for each legend to show its whole label with the figure.
+                columns: pagina.width >= 1100 ? 4 : pagina.width >= 620 ? 2 : 1
                 columnSpacing: 4
                 rowSpacing: 4
                 Layout.fillWidth: true
