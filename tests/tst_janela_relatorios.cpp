@@ -6,6 +6,7 @@
 #include "tst_telas_comum.h"
 #include "views/Rel_Estoque.h"
 #include "views/Rel_ImpPedido.h"
+#include "views/Rel_Media.h"
 
 #include <QApplication>
 #include <QFile>
@@ -275,6 +276,43 @@ private slots:
         tocaDuasVezes(linha);
         QTRY_VERIFY(!item("spinnerCliente"));
         QTRY_VERIFY(webView()->isVisible());
+    }
+
+    void seletorDaMedia_data() {
+        QTest::addColumn<bool>("comToque");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("toque") << true;
+    }
+    void seletorDaMedia() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        abreJanela();
+        b.tv->navegador().push("Rel_Media");
+        auto* t = b.tv->navegador().atual<Rel_Media>();
+        QTRY_VERIFY(item("calloutbuttonMedia"));
+        QQuickItem* abrir = acha(item("calloutbuttonMedia"), [](QQuickItem* i) {
+            return i->property("text").toString() == QLatin1String("Escolher");
+        });
+        toca(abrir);
+        QTRY_VERIFY(item("spinnerMedia"));
+        QQuickItem* lista = item("spinnerMedia");
+        QTRY_COMPARE(lista->property("count").toInt(), 3);
+        QQuickItem* linha = nullptr;
+        QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, linha), Q_ARG(int, 2));
+        QVERIFY(linha);
+        toca(linha);
+        QTRY_COMPARE(t->tipMed(), QStringLiteral("ULTIMOS 15 DIAS"));
+        QTest::qWait(600);
+        tocaDuasVezes(linha);
+        QTRY_VERIFY(!item("spinnerMedia"));
+        // The field shows the choice and cannot be typed into.
+        QQuickItem* campo = acha(item("calloutbuttonMedia"), [](QQuickItem* i) {
+            return i->property("readOnly").toBool();
+        });
+        QVERIFY(campo);
+        QCOMPARE(campo->property("text").toString(), QStringLiteral("ULTIMOS 15 DIAS"));
+        toca(item("btPesquisar"));
+        QTRY_COMPARE(b.alerta(), QStringLiteral("Informe o cliente."));
     }
 };
 
