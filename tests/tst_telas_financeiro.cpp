@@ -39,7 +39,7 @@ private slots:
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
         QVERIFY(t);
         QCOMPARE(numeros(), (QStringList{"2", "1", "3", "4"}));
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
         QCOMPARE(t->lbTotal(), Formato::moeda(180.35));
         QCOMPARE(t->orderBy(), QStringLiteral("T.CODPDV"));
         QCOMPARE(t->indiceOrdenacao(), 3);
@@ -56,7 +56,7 @@ private slots:
         // Due from 06/02 to 07/03, every customer, in the screen's order (order number).
         QCOMPARE(numeros(), (QStringList{"3", "1"}));
         QCOMPARE(t->lbTotal(), Formato::moeda(110.10));
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
         QCOMPARE(b.popups().quantidade(), 0);
     }
 
@@ -95,27 +95,27 @@ private slots:
         t->btFiltrar_clickHandler();
         QCOMPARE(numeros(), titulos);
         QCOMPARE(t->lbTotal(), Formato::moeda(total));
-        QCOMPARE(t->lbPaginas(), titulos.isEmpty() ? QString("") : QStringLiteral("1...1"));
+        QTRY_COMPARE(t->lbPaginas(), titulos.isEmpty() ? QString("") : QStringLiteral("1...1"));
     }
 
     void paginacao_31Titulos() {
         b.monta();
         muitosTitulos(31);
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         QCOMPARE(numeros().size(), 30);
         t->proximaPagina();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("2...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...2"));
         QCOMPARE(numeros().size(), 1);
         QCOMPARE(t->paginador().inicio(), 30);
         t->proximaPagina(); // the last page: nothing happens
-        QCOMPARE(t->lbPaginas(), QStringLiteral("2...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...2"));
         QCOMPARE(t->paginador().inicio(), 30);
         t->paginaAnterior();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         QCOMPARE(numeros().size(), 30);
         t->paginaAnterior(); // the first page shows itself again
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         QCOMPARE(t->paginador().inicio(), 0);
     }
 
@@ -126,8 +126,8 @@ private slots:
         QCOMPARE(t->lbTotal(), Formato::moeda(38.75));
         t->setCkVencidos(true);
         t->btFiltrar_clickHandler();
-        t->proximaPagina();
-        QCOMPARE(numeros().size(), 1);
+        t->proximaPagina(); // made once the count is known
+        QTRY_COMPARE(numeros().size(), 1);
         QCOMPARE(t->lbTotal(), Formato::moeda(38.75)); // every title of the filter, not the page
     }
 
@@ -150,7 +150,7 @@ private slots:
     void listaVazia_rotuloVazioETotalZero() {
         b.monta();
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
-        QCOMPARE(t->lbPaginas(), QString(""));
+        QTRY_COMPARE(t->lbPaginas(), QString(""));
         QCOMPARE(t->lbTotal(), Formato::moeda(0));
         t->proximaPagina();
         QCOMPARE(t->paginador().inicio(), 0);

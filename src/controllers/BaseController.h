@@ -15,9 +15,29 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <atomic>
+#include <functional>
 #include <optional>
 
 struct sqlite3;
+class Contador;
+class QThread;
+
+// How a paged list query fills NUMREG: at once, before it returns (the default, for every caller
+// that reads the count right away); later, off the calling thread, with the rows back first with
+// NUMREG ContagemPendente and contagemPronta() bringing the count; or with the count the caller
+// already has for the same condition (a page move), which is not read again.
+struct Contagem {
+    enum Modo { Imediata, Adiada, Sabida };
+    Modo modo = Imediata;
+    int numReg = 0;
+    Contagem(Modo m = Imediata) : modo(m) {}
+    static Contagem sabida(int numReg) {
+        Contagem c(Sabida);
+        c.numReg = numReg;
+        return c;
+    }
+};
 
 class BaseController : public QObject {
     Q_OBJECT
@@ -41,6 +61,8 @@ public:
     void createDB();
     void dropDB();
     void atualizaDB();
+    // The application's own indexes (Esquema::indices) on the tables that exist.
+    void criaIndices();
 
     // Statements
     void executaComando(const QString& comando);
@@ -87,11 +109,57 @@ public:
         return Registro::lista(Registro::mapeia<T>(q));
     }
 
+    // NUMREG of rows whose count has not arrived yet.
+    static constexpr int ContagemPendente = -1;
+    // Whether a count asked with Contagem::Adiada is still on its way.
+    bool contagemPendente() const { return m_contagemPendente; }
+
 signals:
     void dataProviderGenericoChanged();
     void itemGenericoChanged();
+    // The count of the last list read with Contagem::Adiada, once known; its rows carry it by now.
+    void contagemPronta(int numReg);
 
 protected:
+    // Runs a one-number query on a connection of its own in a worker thread. pronto runs later,
+    // on this object's thread, with the number, unless a later call or esqueceContagem() came
+    // first. Inside an open transaction of this connection (whose rows the worker cannot see)
+    // the count runs here and now. A count the worker cannot make is made here instead.
+    void contaAdiado(const QString& sql, const QVariantList& valores, std::function<void(int)> pronto);
+    // A newer list replaced the one being counted: its count is no longer wanted.
+    void esqueceContagem();
+    // The one-number query run on this connection.
+    int contaAgora(const QString& sql, const QVariantList& valores);
+
+    // The tail of a paged list query: the rows just read go into their list field through guarda
+    // (whose setter forgets any count on its way), with NUMREG the count of sql, now or later.
+    // A later count is written into the rows the field holds then, and announced.
+    // aoContar, when given, also learns the count when it arrives later.
+    template <class T, class Guarda>
+    void guardaContada(std::optional<QList<T>> linhas, Contagem modo, const QString& sql, const QVariantList& valores,
+                       std::optional<QList<T>>& campo, Guarda&& guarda,
+                       std::function<void(int)> aoContar = {}) {
+        const bool adia = linhas && modo.modo == Contagem::Adiada;
+        const int n = !linhas                               ? 0
+                      : adia                                ? ContagemPendente
+                      : modo.modo == Contagem::Sabida ? modo.numReg
+                                                            : contaAgora(sql, valores);
+        if (linhas)
+            for (T& r : *linhas)
+                r.NUMREG = n;
+        guarda(std::move(linhas));
+        if (!adia)
+            return;
+        contaAdiado(sql, valores, [this, &campo, aoContar = std::move(aoContar)](int numero) {
+            if (campo)
+                for (T& r : *campo)
+                    r.NUMREG = numero;
+            if (aoContar)
+                aoContar(numero);
+            emit contagemPronta(numero);
+        });
+    }
+
     // Shared tail of the one-value services: rows to dataProviderGenerico, first to itemGenerico.
     Generico servicoUmValor(const QString& sql, const QVariantList& valores = {});
 
@@ -106,4 +174,8 @@ private:
     QString m_atualizado;
     QSqlDatabase m_db;
     std::optional<QSqlQuery> m_sqlTransacao;
+    QThread* m_fioContagem = nullptr;
+    Contador* m_contador = nullptr;
+    std::shared_ptr<std::atomic<quint64>> m_geracaoContagem = std::make_shared<std::atomic<quint64>>(0);
+    bool m_contagemPendente = false;
 };

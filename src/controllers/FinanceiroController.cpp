@@ -13,25 +13,25 @@ const QStringList& FinanceiroController::chavesOrdenacao() {
 }
 
 void FinanceiroController::getAll(int offset, const QString& codEmp, const Filtro& condicao,
-                                  const QString& orderBy) {
+                                  const QString& orderBy, Contagem contagem) {
     const QString ordem = chavesOrdenacao().contains(orderBy) ? orderBy : QStringLiteral("T.DATVCT");
-    const QString cond = condicao.texto();
     const QString sql =
         QStringLiteral("SELECT T.*, C.RAZCLI, 0 AS TOTFIN,"
                        " 'Título: ' || T.NUMTRC || '/' || T.PARTRC || '             ' || 'Valor: ' || "
                        "T.VLRTRC AS LSTTIT1,"
                        " T.CODCLI || ' - ' || C.RAZCLI || char(10) || 'Pedido: ' || T.CODPDV || char(10) ||"
                        " 'Data Emissão: ' || strftime('%d/%m/%Y', T.DATEMI) || char(10) ||"
-                       " 'Data Vencimento: ' || strftime('%d/%m/%Y', T.DATVCT) AS LSTTIT2,"
-                       " (SELECT COUNT(*)") +
-        juncao + cond + QStringLiteral(") AS NUMREG") + juncao + cond + QStringLiteral(" ORDER BY ") + ordem +
-        QStringLiteral(" LIMIT 30 OFFSET ?");
+                       " 'Data Vencimento: ' || strftime('%d/%m/%Y', T.DATVCT) AS LSTTIT2") +
+        juncao + condicao.texto() + QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(" LIMIT 30 OFFSET ?");
     QVariantList valores{codEmp};
     valores += condicao.valores;
-    valores << codEmp;
-    valores += condicao.valores;
-    valores << offset;
-    setDataProvider(consulta<Financeiro>(sql, valores));
+    auto linhas = consulta<Financeiro>(sql, valores + QVariantList{offset});
+    guardaContada(std::move(linhas), contagem, sqlContagem(condicao), valores, m_dataProvider,
+                  [this](auto l) { setDataProvider(std::move(l)); });
+}
+
+QString FinanceiroController::sqlContagem(const Filtro& condicao) {
+    return QStringLiteral("SELECT COUNT(*)") + juncao + condicao.texto();
 }
 
 QString FinanceiroController::getTotal(const QString& codEmp, const Filtro& condicao) {
@@ -44,6 +44,7 @@ QString FinanceiroController::getTotal(const QString& codEmp, const Filtro& cond
 }
 
 void FinanceiroController::setDataProvider(std::optional<QList<Financeiro>> l) {
+    esqueceContagem();
     m_dataProvider = std::move(l);
     emit dataProviderChanged();
 }

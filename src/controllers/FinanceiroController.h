@@ -22,7 +22,9 @@ public:
     // One page of titles of the company into dataProvider (null when none). A sort key that is
     // not one of chavesOrdenacao() falls back to the due date.
     void getAll(int offset, const QString& codEmp, const Filtro& condicao = Filtro(),
-                const QString& orderBy = QStringLiteral("T.DATVCT"));
+                const QString& orderBy = QStringLiteral("T.DATVCT"), Contagem contagem = Contagem::Imediata);
+    // The count behind NUMREG of getAll, over the values codEmp and the condition's.
+    static QString sqlContagem(const Filtro& condicao);
     // The sum of VLRTRC over the same selection, rounded by the engine to 2 places, as text.
     QString getTotal(const QString& codEmp, const Filtro& condicao = Filtro());
 

@@ -31,7 +31,8 @@ public:
     void getAll(int inicio, const QString& codEmp, const QString& codUsu, std::optional<int> tabela = std::nullopt,
                 const Filtro& filtro = Filtro(), const QString& paginado = QStringLiteral("S"),
                 const QString& retira = QStringLiteral("N"), const QString& codCon = QStringLiteral("0"),
-                const QString& codOpe = QStringLiteral("0"), const QString& codCli = QStringLiteral("0"));
+                const QString& codOpe = QStringLiteral("0"), const QString& codCli = QStringLiteral("0"),
+                Contagem contagem = Contagem::Imediata);
 
     void getComissao(const QString& codEmp, const QString& codCos, const Filtro& filtro = Filtro());
 
@@ -69,13 +70,18 @@ private:
     struct Lista {
         Assinatura assinatura;
         std::vector<Chave> chaves;
-        int numreg;
-        bool lembrada; // false: read inside a transaction of this connection, never reused
+        bool temChaves;  // the whole ordered list has been read
+        int numreg;      // ContagemPendente until counted
+        bool lembrada;   // false: read inside a transaction of this connection, never reused
     };
 
     Assinatura assinatura(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
-    const Lista& listaPaginada(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
-    int contaRegistros(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro, const Produto& primeiro);
+    // The remembered list of this query, or a fresh one that knows nothing yet.
+    Lista& listaDe(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
+    void leChaves(Lista& l, const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
+    Produto primeiroDaLista(const Lista& l, const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
+    static QString sqlContagem(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro,
+                               const Produto& primeiro, QVariantList& valores);
 
     std::optional<QList<Produto>> m_dataProvider;
     std::optional<QList<Comissao>> m_dataProviderComissao;

@@ -11,6 +11,7 @@ InfoFinanc::InfoFinanc(Navigator& nav, const QVariant& dados, QObject* parent)
     : Tela(nav, dados, parent)
     , m_ctrl(controller<FinanceiroController>()) {
     connect(m_ctrl, &FinanceiroController::dataProviderChanged, this, &InfoFinanc::dataProviderChanged);
+    segueContagem(m_ctrl, m_pag, [this] { carregaPagina(); }, [this] { emit alterado(); });
 }
 
 QStringList InfoFinanc::ordenacao() {
@@ -36,9 +37,9 @@ void InfoFinanc::inicializa() {
         const Usuario* u = controller<UsuarioController>()->usuarioAtual();
         m_codEmp = u ? QString::number(u->CODEMP) : QStringLiteral("0");
         // The first page comes in the store's own order (due date); later loads use the screen's key.
-        m_ctrl->getAll(0, m_codEmp);
+        m_ctrl->getAll(0, m_codEmp, Filtro(), QStringLiteral("T.DATVCT"), Contagem::Adiada);
         m_lbTotal = Formato::moeda(m_ctrl->getTotal(m_codEmp).toDouble());
-        m_pag.carregou(numReg());
+        m_pag.carregou(numReg(), m_ctrl->contagemPendente());
         emit alterado();
     });
 }
@@ -100,16 +101,16 @@ void InfoFinanc::filtra() {
     protegido([&] {
         m_where = f;
         m_pag.reinicia();
-        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, m_orderBy);
+        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, m_orderBy, Contagem::Adiada);
         m_lbTotal = Formato::moeda(m_ctrl->getTotal(m_codEmp, m_where).toDouble());
-        m_pag.carregou(numReg());
+        m_pag.carregou(numReg(), m_ctrl->contagemPendente());
         emit alterado();
     });
 }
 
 void InfoFinanc::carregaPagina() {
     protegido([&] {
-        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, m_orderBy);
+        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, m_orderBy, m_pag.contagemDaPagina());
         m_pag.paginou(!m_ctrl->dataProvider());
         emit alterado();
     });

@@ -1,0 +1,24 @@
+#pragma once
+// Counts for the list screens on a connection of its own, in a worker thread: a count over every
+// matching row grows with the table, so a screen shows its first page first and the count when
+// it arrives. Lives in its worker thread; never touches the controllers or the screens.
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+class Contador : public QObject {
+    Q_OBJECT
+public:
+    explicit Contador(QString caminhoBanco);
+    ~Contador() override;
+
+    // Runs a query whose first column of the first row is the number (0 without a row); false
+    // with the engine's message in erro when it fails. Only in the worker thread.
+    bool conta(const QString& sql, const QVariantList& valores, qint64& numero, QString& erro);
+
+private:
+    QString m_caminho;
+    QString m_nome;
+    QSqlDatabase m_db;
+};
