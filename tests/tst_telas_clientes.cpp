@@ -87,6 +87,8 @@ private slots:
                              "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CPFCGC, CODCID) "
                              "SELECT 0, 1000 + i, 1, 'CLIENTE ' || SUBSTR('00' || i, -3), '1', 1 FROM s;");
         auto* t = b.abre<Clientes>("Clientes");
+        QCOMPARE(codigos().size(), 50);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...")); // the count comes later
         QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...3"));
         t->proximaPagina();
         QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...3"));

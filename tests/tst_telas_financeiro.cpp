@@ -102,8 +102,9 @@ private slots:
         b.monta();
         muitosTitulos(31);
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
-        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         QCOMPARE(numeros().size(), 30);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...")); // the count comes later
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         t->proximaPagina();
         QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...2"));
         QCOMPARE(numeros().size(), 1);

@@ -62,6 +62,27 @@ private slots:
         QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 2.5);
     }
 
+    void rotulo_paginaAntesDaContagem() {
+        // The first page shows before its count, which arrives through the event loop.
+        auto* t = abre();
+        QCOMPARE(codigos().size(), 40);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1..."));
+        QVERIFY(t->paginador().contando());
+        t->proximaPagina(); // asked before the count: made once it is known
+        QCOMPARE(t->paginador().inicio(), 0);
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+        QCOMPARE(codigos().first(), QStringLiteral("3041"));
+        // A filter starts over with its own count.
+        t->setSearchDES("produto 00");
+        t->btFiltar_clickHandler();
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1..."));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+        QCOMPARE(codigos().size(), 9);
+        t->proximaPagina(); // one page: nothing happens
+        QCOMPARE(t->paginador().inicio(), 0);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+    }
+
     void filtro_semTabelaEscolhidaUsaATabela1() {
         auto* t = abre();
         t->btFiltar_clickHandler();
