@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
          },
          [](Controladores& c) { return tamanho(c.pedidos.dataProvider()); },
          [](Controladores& c) { return numregDe(c.pedidos.dataProvider()); }},
+        // The count of the titles carries their total, which the screen shows with it.
         {"titulos: abertura (vencimento)", true,
          [](Controladores& c, int, Contagem m) {
              c.financeiro.getAll(0, "1", Filtro(), "T.DATVCT", m);
@@ -149,12 +150,6 @@ int main(int argc, char** argv) {
          },
          [](Controladores& c) { return tamanho(c.financeiro.dataProvider()); },
          [](Controladores& c) { return numregDe(c.financeiro.dataProvider()); }},
-        {"titulos: total da abertura (getTotal)", true,
-         [](Controladores& c, int, Contagem) {
-             c.financeiro.getTotal("1");
-             return nullptr;
-         },
-         [](Controladores&) { return 1; }, [](Controladores&) { return 0; }},
     };
 
     std::vector<std::vector<double>> linhasT(casos.size()), contaT(casos.size());

@@ -40,7 +40,7 @@ private slots:
         QVERIFY(t);
         QCOMPARE(numeros(), (QStringList{"2", "1", "3", "4"}));
         QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
-        QCOMPARE(t->lbTotal(), Formato::moeda(180.35));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(180.35));
         QCOMPARE(t->orderBy(), QStringLiteral("T.CODPDV"));
         QCOMPARE(t->indiceOrdenacao(), 3);
     }
@@ -55,7 +55,7 @@ private slots:
         t->btFiltrar_clickHandler();
         // Due from 06/02 to 07/03, every customer, in the screen's order (order number).
         QCOMPARE(numeros(), (QStringList{"3", "1"}));
-        QCOMPARE(t->lbTotal(), Formato::moeda(110.10));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(110.10));
         QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
         QCOMPARE(b.popups().quantidade(), 0);
     }
@@ -94,7 +94,7 @@ private slots:
         t->setCkVencidos(vencidos);
         t->btFiltrar_clickHandler();
         QCOMPARE(numeros(), titulos);
-        QCOMPARE(t->lbTotal(), Formato::moeda(total));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(total));
         QTRY_COMPARE(t->lbPaginas(), titulos.isEmpty() ? QString("") : QStringLiteral("1...1"));
     }
 
@@ -103,7 +103,8 @@ private slots:
         muitosTitulos(31);
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
         QCOMPARE(numeros().size(), 30);
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...")); // the count comes later
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...")); // the count comes later, and the total with it
+        QCOMPARE(t->lbTotal(), QString(""));
         QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         t->proximaPagina();
         QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...2"));
@@ -124,12 +125,12 @@ private slots:
         b.monta();
         muitosTitulos(31);
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
-        QCOMPARE(t->lbTotal(), Formato::moeda(38.75));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(38.75));
         t->setCkVencidos(true);
         t->btFiltrar_clickHandler();
         t->proximaPagina(); // made once the count is known
         QTRY_COMPARE(numeros().size(), 1);
-        QCOMPARE(t->lbTotal(), Formato::moeda(38.75)); // every title of the filter, not the page
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(38.75)); // every title of the filter, not the page
     }
 
     void ordenacao_aplicaOFiltroNaHora() {
@@ -152,7 +153,7 @@ private slots:
         b.monta();
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
         QTRY_COMPARE(t->lbPaginas(), QString(""));
-        QCOMPARE(t->lbTotal(), Formato::moeda(0));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(0));
         t->proximaPagina();
         QCOMPARE(t->paginador().inicio(), 0);
         QVERIFY(!b.tv->financeiroController()->dataProvider());
@@ -189,7 +190,7 @@ private slots:
         QVERIFY2(b.alerta().contains(campo), qPrintable(b.alerta()));
         // Nothing filtered: the first page and total stay as they were.
         QCOMPARE(numeros(), (QStringList{"2", "1", "3", "4"}));
-        QCOMPARE(t->lbTotal(), Formato::moeda(180.35));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(180.35));
         QCOMPARE(t->where().texto(), QStringLiteral("(1=1)"));
     }
 

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QThread>
 #include <cmath>
 #include <sqlite3.h>
@@ -143,9 +144,13 @@ Generico BaseController::servicoUmValor(const QString& sql, const QVariantList& 
 
 // ---- counts off the calling thread ----
 
-int BaseController::contaAgora(const QString& sql, const QVariantList& valores) {
+QVariantList BaseController::contaAgora(const QString& sql, const QVariantList& valores) {
     QSqlQuery q = executa(sql, valores);
-    return q.next() ? q.value(0).toInt() : 0;
+    QVariantList linha;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            linha << q.value(i);
+    return linha;
 }
 
 void BaseController::esqueceContagem() {
@@ -153,7 +158,8 @@ void BaseController::esqueceContagem() {
     m_contagemPendente = false;
 }
 
-void BaseController::contaAdiado(const QString& sql, const QVariantList& valores, std::function<void(int)> pronto) {
+void BaseController::contaAdiado(const QString& sql, const QVariantList& valores,
+                                 std::function<void(const QVariantList&)> pronto) {
     const quint64 geracao = m_geracaoContagem->fetch_add(1) + 1;
     if (transacaoAberta()) {
         m_contagemPendente = false;
@@ -177,17 +183,17 @@ void BaseController::contaAdiado(const QString& sql, const QVariantList& valores
             // A list replaced before its turn came is not counted at all.
             if (geracaoAtual->load() != geracao)
                 return;
-            qint64 numero = 0;
+            QVariantList linha;
             QString erro;
-            const bool ok = contador->conta(sql, valores, numero, erro);
+            const bool ok = contador->conta(sql, valores, linha, erro);
             QMetaObject::invokeMethod(
                 this,
-                [this, geracaoAtual, geracao, ok, numero, erro, sql, valores, pronto = std::move(pronto)] {
+                [this, geracaoAtual, geracao, ok, linha, erro, sql, valores, pronto = std::move(pronto)] {
                     if (geracaoAtual->load() != geracao)
                         return;
                     m_contagemPendente = false;
                     if (ok) {
-                        pronto(int(numero));
+                        pronto(linha);
                         return;
                     }
                     qCWarning(lcBase) << "contagem em paralelo falhou, feita aqui:" << erro;

@@ -125,37 +125,46 @@ protected:
     // on this object's thread, with the number, unless a later call or esqueceContagem() came
     // first. Inside an open transaction of this connection (whose rows the worker cannot see)
     // the count runs here and now. A count the worker cannot make is made here instead.
-    void contaAdiado(const QString& sql, const QVariantList& valores, std::function<void(int)> pronto);
+    void contaAdiado(const QString& sql, const QVariantList& valores, std::function<void(const QVariantList&)> pronto);
     // A newer list replaced the one being counted: its count is no longer wanted.
     void esqueceContagem();
-    // The one-number query run on this connection.
-    int contaAgora(const QString& sql, const QVariantList& valores);
+    // The one-row query run on this connection: its values, none without a row.
+    QVariantList contaAgora(const QString& sql, const QVariantList& valores);
+    static int numeroDe(const QVariantList& linha) { return linha.isEmpty() ? 0 : linha.first().toInt(); }
 
     // The tail of a paged list query: the rows just read go into their list field through guarda
     // (whose setter forgets any count on its way), with NUMREG the count of sql, now or later.
     // A later count is written into the rows the field holds then, and announced.
-    // aoContar, when given, also learns the count when it arrives later.
+    // The count comes first in the row of sql; aoContar, when given, also gets that whole row
+    // when it is read (now or later), and not for a count the caller gave.
     template <class T, class Guarda>
     void guardaContada(std::optional<QList<T>> linhas, Contagem modo, const QString& sql, const QVariantList& valores,
                        std::optional<QList<T>>& campo, Guarda&& guarda,
-                       std::function<void(int)> aoContar = {}) {
+                       std::function<void(const QVariantList&)> aoContar = {}) {
         const bool adia = linhas && modo.modo == Contagem::Adiada;
-        const int n = !linhas                               ? 0
-                      : adia                                ? ContagemPendente
+        QVariantList linhaContagem;
+        if (linhas && modo.modo == Contagem::Imediata)
+            linhaContagem = contaAgora(sql, valores);
+        const int n = !linhas                         ? 0
+                      : adia                          ? ContagemPendente
                       : modo.modo == Contagem::Sabida ? modo.numReg
-                                                            : contaAgora(sql, valores);
+                                                      : numeroDe(linhaContagem);
         if (linhas)
             for (T& r : *linhas)
                 r.NUMREG = n;
         guarda(std::move(linhas));
-        if (!adia)
+        if (!adia) {
+            if (aoContar && modo.modo == Contagem::Imediata && !linhaContagem.isEmpty())
+                aoContar(linhaContagem);
             return;
-        contaAdiado(sql, valores, [this, &campo, aoContar = std::move(aoContar)](int numero) {
+        }
+        contaAdiado(sql, valores, [this, &campo, aoContar = std::move(aoContar)](const QVariantList& linha) {
+            const int numero = numeroDe(linha);
             if (campo)
                 for (T& r : *campo)
                     r.NUMREG = numero;
             if (aoContar)
-                aoContar(numero);
+                aoContar(linha);
             emit contagemPronta(numero);
         });
     }

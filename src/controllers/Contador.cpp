@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 Contador::Contador(QString caminhoBanco) : m_caminho(std::move(caminhoBanco)) {}
 
@@ -15,7 +16,7 @@ Contador::~Contador() {
     QSqlDatabase::removeDatabase(m_nome);
 }
 
-bool Contador::conta(const QString& sql, const QVariantList& valores, qint64& numero, QString& erro) {
+bool Contador::conta(const QString& sql, const QVariantList& valores, QVariantList& linha, QString& erro) {
     if (!m_db.isValid()) {
         static QAtomicInt contador;
         m_nome = QStringLiteral("fv-contagem-%1").arg(contador.fetchAndAddRelaxed(1));
@@ -40,6 +41,9 @@ bool Contador::conta(const QString& sql, const QVariantList& valores, qint64& nu
         erro = q.lastError().databaseText();
         return false;
     }
-    numero = q.next() ? q.value(0).toLongLong() : 0;
+    linha.clear();
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            linha << q.value(i);
     return true;
 }

@@ -13,9 +13,10 @@ public:
     explicit Contador(QString caminhoBanco);
     ~Contador() override;
 
-    // Runs a query whose first column of the first row is the number (0 without a row); false
-    // with the engine's message in erro when it fails. Only in the worker thread.
-    bool conta(const QString& sql, const QVariantList& valores, qint64& numero, QString& erro);
+    // Runs a query of one row (a count, and what else the list needs summed with it) and gives
+    // its values, or none without a row; false with the engine's message in erro when it fails.
+    // Only in the worker thread.
+    bool conta(const QString& sql, const QVariantList& valores, QVariantList& linha, QString& erro);
 
 private:
     QString m_caminho;

@@ -1,6 +1,7 @@
 #include "controllers/FinanceiroController.h"
 
 namespace {
+const QString sqlTotal = QStringLiteral("CAST(ROUND(IFNULL(SUM(T.VLRTRC), 0), 2) AS TEXT)");
 const QString juncao =
     QStringLiteral(" FROM F550TRC T INNER JOIN F510CLI C ON C.CODEMP = T.CODEMP AND C.CODCLI = T.CODCLI"
                    " WHERE T.CODEMP = ? AND ");
@@ -26,20 +27,21 @@ void FinanceiroController::getAll(int offset, const QString& codEmp, const Filtr
     QVariantList valores{codEmp};
     valores += condicao.valores;
     auto linhas = consulta<Financeiro>(sql, valores + QVariantList{offset});
+    m_totalDaLista = QString();
     guardaContada(std::move(linhas), contagem, sqlContagem(condicao), valores, m_dataProvider,
-                  [this](auto l) { setDataProvider(std::move(l)); });
+                  [this](auto l) { setDataProvider(std::move(l)); },
+                  [this](const QVariantList& linha) { m_totalDaLista = linha.value(1).toString(); });
 }
 
 QString FinanceiroController::sqlContagem(const Filtro& condicao) {
-    return QStringLiteral("SELECT COUNT(*)") + juncao + condicao.texto();
+    // The total of the selection is summed on the same pass.
+    return QStringLiteral("SELECT COUNT(*), ") + sqlTotal + juncao + condicao.texto();
 }
 
 QString FinanceiroController::getTotal(const QString& codEmp, const Filtro& condicao) {
     QVariantList valores{codEmp};
     valores += condicao.valores;
-    QSqlQuery q = executa(QStringLiteral("SELECT CAST(ROUND(IFNULL(SUM(T.VLRTRC), 0), 2) AS TEXT)") + juncao +
-                              condicao.texto(),
-                          valores);
+    QSqlQuery q = executa(QStringLiteral("SELECT ") + sqlTotal + juncao + condicao.texto(), valores);
     return q.next() ? q.value(0).toString() : QStringLiteral("0.0");
 }
 

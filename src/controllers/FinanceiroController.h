@@ -27,6 +27,9 @@ public:
     static QString sqlContagem(const Filtro& condicao);
     // The sum of VLRTRC over the same selection, rounded by the engine to 2 places, as text.
     QString getTotal(const QString& codEmp, const Filtro& condicao = Filtro());
+    // getTotal of the last getAll's selection, read with its count (so, with Contagem::Adiada,
+    // once contagemPronta has come); null while unknown and after a page move.
+    const QString& totalDaLista() const { return m_totalDaLista; }
 
     const std::optional<QList<Financeiro>>& dataProvider() const { return m_dataProvider; }
     void setDataProvider(std::optional<QList<Financeiro>> l);
@@ -37,4 +40,5 @@ signals:
 
 private:
     std::optional<QList<Financeiro>> m_dataProvider;
+    QString m_totalDaLista;
 };

@@ -196,7 +196,7 @@ void ProdutoController::getAll(int inicio, const QString& codEmp, const QString&
         auto linhas = consulta<Produto>(sql, valores);
         if (linhas) {
             QVariantList v;
-            const int total = contaAgora(sqlContagem(codEmp, tabela, filtro, linhas->first(), v), v);
+            const int total = numeroDe(contaAgora(sqlContagem(codEmp, tabela, filtro, linhas->first(), v), v));
             for (Produto& p : *linhas)
                 p.NUMREG = total;
         }
@@ -255,12 +255,10 @@ void ProdutoController::getAll(int inicio, const QString& codEmp, const QString&
     const Assinatura pedida = lista.assinatura;
     const bool lembrada = lista.lembrada;
     guardaContada(std::move(linhas), contagem, sql, v, m_dataProvider, [this](auto l) { setDataProvider(std::move(l)); },
-                  [this, pedida, lembrada](int n) {
+                  [this, pedida, lembrada](const QVariantList& linha) {
                       if (lembrada && m_lista && m_lista->lembrada && m_lista->assinatura == pedida)
-                          m_lista->numreg = n;
+                          m_lista->numreg = numeroDe(linha);
                   });
-    if (contagem.modo == Contagem::Imediata && m_dataProvider)
-        m_lista->numreg = m_dataProvider->first().NUMREG;
 }
 
 // The paging count: product rows of the company with their row of the selected table that
