@@ -95,6 +95,30 @@ int main(int argc, char** argv) {
                 [](ProdutoController& c, int e, Contagem) {
                     c.getAll(0, "1", "15", 20, Filtro("P.CODPRO = ?", {100001 + e * 5000}), "N", "S", "2", "1");
                 }),
+        // Page moves of the screen: the count of the load is kept, nothing remembered is read.
+        produto("produtos: pagina 11 da tela (contagem sabida)", true,
+                [&](ProdutoController& c, int, Contagem) {
+                    c.getAll(400, "1", "15", 20, vazio, "S", "N", "0", "0", "0", Contagem::sabida(1));
+                }),
+        produto("produtos: pagina do meio da tela (contagem sabida)", true,
+                [&](ProdutoController& c, int e, Contagem) {
+                    c.getAll(e * 5000 / 40 * 40, "1", "15", 20, vazio, "S", "N", "0", "0", "0", Contagem::sabida(1));
+                }),
+        // The screen's way to a later page: the first page with its count later, the ordered list
+        // read by the worker after the count, then the page cut from it.
+        produto("produtos: pagina do meio da tela (lista do trabalhador)", false,
+                [&](ProdutoController& c, int e, Contagem) {
+                    if (!c.paginasLembradas()) {
+                        QElapsedTimer t;
+                        t.start();
+                        c.getAll(0, "1", "15", 20, vazio, "S", "N", "0", "0", "0", Contagem::Adiada);
+                        while (!c.paginasLembradas())
+                            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                        std::printf("  (lista ordenada lida pelo trabalhador em %.0f ms depois da pagina 1)\n",
+                                    double(t.elapsed()));
+                    }
+                    c.getAll(e * 5000 / 40 * 40, "1", "15", 20, vazio, "S", "N", "0", "0", "0", Contagem::sabida(1));
+                }),
         produto("produtos: pagina seguinte (lista lembrada)", false,
                 [&](ProdutoController& c, int, Contagem) { c.getAll(40, "1", "15", 20, vazio); }),
         produto("produtos: pagina do meio (lista lembrada)", false,

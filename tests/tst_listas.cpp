@@ -256,6 +256,53 @@ private slots:
         QVERIFY(!l.loja(loja)->contagemPendente());
     }
 
+    void paginasDaTelaIguaisAsLidasDoZero() {
+        // The screen's way: the first page with its count later, then page moves with that count,
+        // cut from the ordered list once the worker has read it; before and after a change made
+        // by another connection, the same pages as a store that reads everything at once.
+        geraCatalogo();
+        const Filtro f = Filtro::contem("P.DESPRO", "a");
+        auto paginas = [&](ProdutoController& c, bool tela) {
+            QStringList r;
+            int n = -1;
+            for (int inicio = 0; n < 0 || inicio < n; inicio += ProdutoController::tamanhoPagina) {
+                const Contagem modo = !tela ? Contagem(Contagem::Imediata)
+                                      : inicio == 0 ? Contagem(Contagem::Adiada)
+                                                    : Contagem::sabida(n);
+                QSignalSpy pronta(&c, &BaseController::contagemPronta);
+                c.getAll(inicio, "1", "15", 20, f, "S", "S", "2", "1", "7", modo);
+                if (!c.dataProvider())
+                    break;
+                if (c.contagemPendente()) {
+                    if (!pronta.wait())
+                        return QStringList{"sem contagem"};
+                    // and the ordered list after it
+                    if (!QTest::qWaitFor([&] { return c.paginasLembradas(); }))
+                        return QStringList{"sem lista"};
+                }
+                n = c.dataProvider()->first().NUMREG;
+                for (const Produto& p : *c.dataProvider())
+                    r << QStringLiteral("%1/%2 %3 %4 %5 %6 %7 %8")
+                             .arg(p.CODPRO).arg(p.CODCCU).arg(p.PRCVEN).arg(p.MAXDCT).arg(p.VLRPRM).arg(p.NUMREG)
+                             .arg(p.LSTPRO, p.IMGPRC);
+            }
+            return r;
+        };
+        ProdutoController tela;
+        const QStringList antes = paginas(tela, true);
+        QVERIFY(antes.size() > 2 * ProdutoController::tamanhoPagina);
+        {
+            ProdutoController doZero;
+            QCOMPARE(antes, paginas(doZero, false));
+        }
+        amb->executaScript("UPDATE F511TAB SET PRCVEN = PRCVEN + 1 WHERE CODTAB = 20 AND CODPRO % 7 = 0; "
+                           "DELETE FROM F511PRO WHERE CODPRO % 11 = 0");
+        const QStringList depois = paginas(tela, true);
+        QVERIFY(depois != antes);
+        ProdutoController doZero;
+        QCOMPARE(depois, paginas(doZero, false));
+    }
+
     void soAUltimaContagemChega() {
         geraCatalogo();
         Lojas l;

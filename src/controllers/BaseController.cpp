@@ -158,14 +158,15 @@ void BaseController::esqueceContagem() {
     m_contagemPendente = false;
 }
 
-void BaseController::contaAdiado(const QString& sql, const QVariantList& valores,
-                                 std::function<void(const QVariantList&)> pronto) {
-    const quint64 geracao = m_geracaoContagem->fetch_add(1) + 1;
-    if (transacaoAberta()) {
-        m_contagemPendente = false;
-        pronto(contaAgora(sql, valores));
-        return;
-    }
+QSqlDatabase& BaseController::conexaoDo(Contador* c) {
+    return c->conexao();
+}
+
+QObject* BaseController::objetoDo(Contador* c) {
+    return c;
+}
+
+Contador* BaseController::contador() {
     if (!m_fioContagem) {
         m_fioContagem = new QThread;
         m_fioContagem->setObjectName(QStringLiteral("contagem"));
@@ -174,8 +175,19 @@ void BaseController::contaAdiado(const QString& sql, const QVariantList& valores
         connect(m_fioContagem, &QThread::finished, m_contador, &QObject::deleteLater);
         m_fioContagem->start(QThread::LowPriority);
     }
+    return m_contador;
+}
+
+void BaseController::contaAdiado(const QString& sql, const QVariantList& valores,
+                                 std::function<void(const QVariantList&)> pronto) {
+    const quint64 geracao = m_geracaoContagem->fetch_add(1) + 1;
+    if (transacaoAberta()) {
+        m_contagemPendente = false;
+        pronto(contaAgora(sql, valores));
+        return;
+    }
     m_contagemPendente = true;
-    Contador* contador = m_contador;
+    Contador* contador = this->contador();
     auto geracaoAtual = m_geracaoContagem;
     QMetaObject::invokeMethod(
         contador,

@@ -126,6 +126,21 @@ protected:
     // first. Inside an open transaction of this connection (whose rows the worker cannot see)
     // the count runs here and now. A count the worker cannot make is made here instead.
     void contaAdiado(const QString& sql, const QVariantList& valores, std::function<void(const QVariantList&)> pronto);
+    // Runs trabalho on the worker's connection, after the counts asked before it; pronto runs
+    // later on this object's thread with its result. The caller judges whether it is still wanted.
+    template <class R>
+    void emParalelo(std::function<R(QSqlDatabase&)> trabalho, std::function<void(R)> pronto) {
+        Contador* c = contador();
+        QMetaObject::invokeMethod(
+            objetoDo(c),
+            [this, c, trabalho = std::move(trabalho), pronto = std::move(pronto)]() mutable {
+                R r = trabalho(conexaoDo(c));
+                QMetaObject::invokeMethod(
+                    this, [r = std::move(r), pronto = std::move(pronto)]() mutable { pronto(std::move(r)); },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
     // A newer list replaced the one being counted: its count is no longer wanted.
     void esqueceContagem();
     // The one-row query run on this connection: its values, none without a row.
@@ -174,6 +189,9 @@ protected:
 
 private:
     void abre();
+    Contador* contador();
+    static QSqlDatabase& conexaoDo(Contador* c);
+    static QObject* objetoDo(Contador* c);
     QSqlQuery prepara(const QString& sql);
     [[noreturn]] static void falha(const QSqlQuery& q, const QString& sql);
 

@@ -16,7 +16,7 @@ Contador::~Contador() {
     QSqlDatabase::removeDatabase(m_nome);
 }
 
-bool Contador::conta(const QString& sql, const QVariantList& valores, QVariantList& linha, QString& erro) {
+QSqlDatabase& Contador::conexao() {
     if (!m_db.isValid()) {
         static QAtomicInt contador;
         m_nome = QStringLiteral("fv-contagem-%1").arg(contador.fetchAndAddRelaxed(1));
@@ -25,7 +25,13 @@ bool Contador::conta(const QString& sql, const QVariantList& valores, QVariantLi
         // Only reads: a count never takes a write lock nor creates a missing file.
         m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     }
-    if (!m_db.isOpen() && !m_db.open()) {
+    if (!m_db.isOpen())
+        m_db.open();
+    return m_db;
+}
+
+bool Contador::conta(const QString& sql, const QVariantList& valores, QVariantList& linha, QString& erro) {
+    if (!conexao().isOpen()) {
         erro = m_db.lastError().text();
         return false;
     }

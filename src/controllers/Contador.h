@@ -18,6 +18,9 @@ public:
     // Only in the worker thread.
     bool conta(const QString& sql, const QVariantList& valores, QVariantList& linha, QString& erro);
 
+    // The worker's own connection, opened on first use (check isOpen()). Only in the worker thread.
+    QSqlDatabase& conexao();
+
 private:
     QString m_caminho;
     QString m_nome;

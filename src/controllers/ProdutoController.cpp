@@ -143,6 +143,7 @@ ProdutoController::Lista& ProdutoController::listaDe(const QString& codEmp, std:
         return *m_lista;
     // A rollback undoes rows without moving the change counters, so what is read inside an open
     // transaction of this connection is not kept for the next call.
+    m_geracaoChaves->fetch_add(1);
     m_lista = Lista{std::move(a), {}, false, ContagemPendente, !transacaoAberta()};
     return *m_lista;
 }
@@ -152,10 +153,13 @@ void ProdutoController::leChaves(Lista& l, const QString& codEmp, std::optional<
     QSqlQuery q = executa(sqlChaves(tabela, filtro, codEmp, valores), valores);
     l.chaves.clear();
     while (q.next())
-        l.chaves.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(),
-                            q.value(2).isNull() ? qQNaN() : q.value(2).toDouble(), q.value(3).toDouble(),
-                            q.value(4).toDouble()});
+        l.chaves.push_back(chaveDe(q));
     l.temChaves = true;
+}
+
+ProdutoController::Chave ProdutoController::chaveDe(const QSqlQuery& q) {
+    return {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).isNull() ? qQNaN() : q.value(2).toDouble(),
+            q.value(3).toDouble(), q.value(4).toDouble()};
 }
 
 Produto ProdutoController::primeiroDaLista(const Lista& l, const QString& codEmp, std::optional<int> tabela,
@@ -259,6 +263,48 @@ void ProdutoController::getAll(int inicio, const QString& codEmp, const QString&
                       if (lembrada && m_lista && m_lista->lembrada && m_lista->assinatura == pedida)
                           m_lista->numreg = numeroDe(linha);
                   });
+    if (contagem.modo == Contagem::Adiada && lembrada && !lista.temChaves)
+        leChavesDepois(codEmp, tabela, filtro);
+}
+
+void ProdutoController::leChavesDepois(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro) {
+    // After the count, the worker reads the whole ordered list, so that later pages are cut
+    // from it; until it comes they are read like the first. A list replaced in the meantime
+    // is not read at all, and one read for a query that no longer holds is dropped.
+    const quint64 geracao = m_geracaoChaves->fetch_add(1) + 1;
+    auto geracaoAtual = m_geracaoChaves;
+    QVariantList valores;
+    const QString sql = sqlChaves(tabela, filtro, codEmp, valores);
+    using Chaves = std::shared_ptr<std::vector<Chave>>;
+    emParalelo<Chaves>(
+        [sql, valores, geracao, geracaoAtual](QSqlDatabase& db) -> Chaves {
+            if (geracaoAtual->load() != geracao || !db.isOpen())
+                return nullptr;
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.prepare(sql))
+                return nullptr;
+            for (int i = 0; i < valores.size(); ++i)
+                q.bindValue(i, valores.at(i));
+            if (!q.exec())
+                return nullptr;
+            auto chaves = std::make_shared<std::vector<Chave>>();
+            // The rows stream in index order, so a newer list stops this one early and its
+            // count need not wait behind it.
+            while (q.next()) {
+                chaves->push_back(chaveDe(q));
+                if (chaves->size() % 512 == 0 && geracaoAtual->load() != geracao)
+                    return nullptr;
+            }
+            return chaves;
+        },
+        [this, pedida = m_lista->assinatura, geracao](Chaves chaves) {
+            if (!chaves || m_geracaoChaves->load() != geracao || !m_lista || !m_lista->lembrada ||
+                m_lista->temChaves || !(m_lista->assinatura == pedida))
+                return;
+            m_lista->chaves = std::move(*chaves);
+            m_lista->temChaves = true;
+        });
 }
 
 // The paging count: product rows of the company with their row of the selected table that

@@ -11,6 +11,8 @@
 #include "models/Produto.h"
 #include "platform/Filtro.h"
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +35,10 @@ public:
                 const QString& retira = QStringLiteral("N"), const QString& codCon = QStringLiteral("0"),
                 const QString& codOpe = QStringLiteral("0"), const QString& codCli = QStringLiteral("0"),
                 Contagem contagem = Contagem::Imediata);
+
+    // Whether later pages of the last paged list are cut from its remembered ordered list (read
+    // at once for a caller that counts at once, by the worker after the count otherwise).
+    bool paginasLembradas() const { return m_lista && m_lista->temChaves; }
 
     void getComissao(const QString& codEmp, const QString& codCos, const Filtro& filtro = Filtro());
 
@@ -79,6 +85,8 @@ private:
     // The remembered list of this query, or a fresh one that knows nothing yet.
     Lista& listaDe(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
     void leChaves(Lista& l, const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
+    void leChavesDepois(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
+    static Chave chaveDe(const QSqlQuery& q);
     Produto primeiroDaLista(const Lista& l, const QString& codEmp, std::optional<int> tabela, const Filtro& filtro);
     static QString sqlContagem(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro,
                                const Produto& primeiro, QVariantList& valores);
@@ -86,4 +94,5 @@ private:
     std::optional<QList<Produto>> m_dataProvider;
     std::optional<QList<Comissao>> m_dataProviderComissao;
     std::optional<Lista> m_lista;
+    std::shared_ptr<std::atomic<quint64>> m_geracaoChaves = std::make_shared<std::atomic<quint64>>(0);
 };
