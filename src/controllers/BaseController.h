@@ -121,9 +121,9 @@ signals:
     void contagemPronta(int numReg);
 
 protected:
-    // Runs a one-number query on a connection of its own in a worker thread. pronto runs later,
-    // on this object's thread, with the number, unless a later call or esqueceContagem() came
-    // first. Inside an open transaction of this connection (whose rows the worker cannot see)
+    // Runs a one-row query (the count first) on a connection of its own in a worker thread.
+    // pronto runs later, on this object's thread, with the row, unless a later call or
+    // esqueceContagem() came first. Inside an open transaction of this connection (whose rows the worker cannot see)
     // the count runs here and now. A count the worker cannot make is made here instead.
     void contaAdiado(const QString& sql, const QVariantList& valores, std::function<void(const QVariantList&)> pronto);
     // Runs trabalho on the worker's connection, after the counts asked before it; pronto runs
@@ -148,10 +148,9 @@ protected:
     static int numeroDe(const QVariantList& linha) { return linha.isEmpty() ? 0 : linha.first().toInt(); }
 
     // The tail of a paged list query: the rows just read go into their list field through guarda
-    // (whose setter forgets any count on its way), with NUMREG the count of sql, now or later.
-    // A later count is written into the rows the field holds then, and announced.
-    // The count comes first in the row of sql; aoContar, when given, also gets that whole row
-    // when it is read (now or later), and not for a count the caller gave.
+    // (whose setter forgets any count on its way), with NUMREG the count of sql (the first value
+    // of its row), now or later; a later count is written into the rows the field holds then,
+    // and announced. aoContar, when given, gets the whole row whenever it is read.
     template <class T, class Guarda>
     void guardaContada(std::optional<QList<T>> linhas, Contagem modo, const QString& sql, const QVariantList& valores,
                        std::optional<QList<T>>& campo, Guarda&& guarda,

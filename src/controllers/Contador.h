@@ -1,7 +1,7 @@
 #pragma once
-// Counts for the list screens on a connection of its own, in a worker thread: a count over every
-// matching row grows with the table, so a screen shows its first page first and the count when
-// it arrives. Lives in its worker thread; never touches the controllers or the screens.
+// The reads of a list that grow with the table (its count, the whole ordered list of a product
+// query), on a read-only connection of their own in a worker thread, so that a screen shows its
+// first page first. Lives in its worker thread; never touches the controllers or the screens.
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>

@@ -3,9 +3,11 @@
 // user's pick-up discount and the discount of the operation and payment condition), maximum
 // discount, today's promotion, list text and paging count; the commission bands of a band code;
 // and the last price a customer paid for a product. Each query replaces its list and never
-// writes the database. The ordered keys of the last paged list are remembered, so that moving
-// between its pages does not read the whole catalogue again; any change to the database, made
-// here or through another connection, or a new day, makes them be read afresh.
+// writes the database. A first page is read through the description index alone; the count and
+// the ordered keys of the last paged list are remembered (read by the worker when the count is
+// asked for later), so that moving between its pages does not read the whole catalogue again;
+// any change to the database, made here or through another connection, or a new day, makes them
+// be read afresh.
 #include "controllers/BaseController.h"
 #include "models/Comissao.h"
 #include "models/Produto.h"
