@@ -3,7 +3,8 @@
 add_executable(gera_icones EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/GeraIcones.cpp)
 target_link_libraries(gera_icones PRIVATE Qt6::Gui)
 
-# servidor_empresa: the company server with the sample company, for a synchronisation tried by hand
+# servidor_empresa: the company server with the sample company, for a synchronisation tried by hand,
+#   or (--sql) the statements of a synchronised device
 #   build/servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql]
 add_executable(servidor_empresa ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/programas/servidor_empresa.cpp)
 target_link_libraries(servidor_empresa PRIVATE test_support)
@@ -18,3 +19,6 @@ foreach(src ${CAPTURAS_SOURCES})
     add_executable(${nome} EXCLUDE_FROM_ALL ${src})
     target_link_libraries(${nome} PRIVATE test_support)
 endforeach()
+
+# The sample-company test seeds its database from `servidor_empresa --sql`.
+add_dependencies(tst_empresa_exemplo servidor_empresa)
