@@ -2,7 +2,10 @@
 // The synchronisation engine: applies the company server's import results to the local
 // database, one step in one transaction, and clears what the run replaces. Every statement runs
 // on the one connection it is given (the shared UsuarioController's) through
-// executaComandoTransacao; the server's texts run caged (sync/Confinamento).
+// executaComandoTransacao; the server's texts run caged (sync/Confinamento). The device's own
+// rows in the tables of steps 4 and 6 (typed orders and quotes with their items, customers
+// created or changed here) are compared before the commit with what the clearing left: a step
+// whose texts changed them fails like any other.
 // It never calls the network and never shows anything: the synchronisation pop-up drives it
 // with already-decoded results and shows its progress texts and failures.
 //

@@ -15,6 +15,13 @@
 #include "views/Mensagens.h"
 #include "views/MenuPrincipal.h"
 #include "views/Produtos.h"
+#include "views/Rel_Estoque.h"
+#include "views/Rel_ImpPedido.h"
+#include "views/Rel_Media.h"
+#include "views/Rel_Metas.h"
+#include "views/Rel_Pendencias.h"
+#include "views/Rel_ResumoVendas.h"
+#include "views/Relatorios.h"
 
 void Telas::registra() {
     Navigator::registra<Login>(QStringLiteral("Login"));
@@ -31,4 +38,11 @@ void Telas::registra() {
     Navigator::registra<EstoqueCliente>(QStringLiteral("EstoqueCliente"));
     Navigator::registra<Mensagens>(QStringLiteral("Mensagens"));
     Navigator::registra<CadastroMensagens>(QStringLiteral("CadastroMensagens"));
+    Navigator::registra<Relatorios>(QStringLiteral("Relatorios"));
+    Navigator::registra<Rel_Estoque>(QStringLiteral("Rel_Estoque"));
+    Navigator::registra<Rel_ImpPedido>(QStringLiteral("Rel_ImpPedido"));
+    Navigator::registra<Rel_Media>(QStringLiteral("Rel_Media"));
+    Navigator::registra<Rel_Metas>(QStringLiteral("Rel_Metas"));
+    Navigator::registra<Rel_Pendencias>(QStringLiteral("Rel_Pendencias"));
+    Navigator::registra<Rel_ResumoVendas>(QStringLiteral("Rel_ResumoVendas"));
 }

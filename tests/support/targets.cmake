@@ -2,21 +2,23 @@
 # gera_icones: draws the PNG icons of assets/icons.
 add_executable(gera_icones EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/GeraIcones.cpp)
 target_link_libraries(gera_icones PRIVATE Qt6::Gui)
-# capturas: screenshots of the login, password-change and main-menu screens (scripts/screenshots).
-add_executable(capturas EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/Capturas.cpp)
-target_link_libraries(capturas PRIVATE test_support)
 
-# servidor_empresa: the company server with the sample company, for a synchronisation tried by hand
+# servidor_empresa: the company server with the sample company, for a synchronisation tried by hand,
+#   or (--sql) the statements of a synchronised device
 #   build/servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql]
 add_executable(servidor_empresa ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/programas/servidor_empresa.cpp)
 target_link_libraries(servidor_empresa PRIVATE test_support)
 
-# capturas_telas: screenshots of the customer, product, receivables, reminder, stock-count and
-# message screens (scripts/screenshots).
-add_executable(capturas_telas EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/CapturasTelas.cpp)
-target_link_libraries(capturas_telas PRIVATE test_support)
+# Screenshot tools for reviewers (scripts/screenshots runs each): every
+# ferramentas/CapturasAlgo.cpp becomes the target capturas_algo.
+file(GLOB CAPTURAS_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/Capturas*.cpp)
+foreach(src ${CAPTURAS_SOURCES})
+    get_filename_component(nome ${src} NAME_WE)
+    string(REGEX REPLACE "([a-z])([A-Z])" "\\1_\\2" nome "${nome}")
+    string(TOLOWER "${nome}" nome)
+    add_executable(${nome} EXCLUDE_FROM_ALL ${src})
+    target_link_libraries(${nome} PRIVATE test_support)
+endforeach()
 
-# capturas_sincronizacao: screenshots of the synchronisation pop-up against the test company
-# server on port 911 (scripts/screenshots takes /tmp/porta911.lock around it).
-add_executable(capturas_sincronizacao EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/CapturasSincronizacao.cpp)
-target_link_libraries(capturas_sincronizacao PRIVATE test_support)
+# The sample-company test seeds its database from `servidor_empresa --sql`.
+add_dependencies(tst_empresa_exemplo servidor_empresa)

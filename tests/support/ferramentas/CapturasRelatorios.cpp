@@ -1,0 +1,136 @@
+// Screenshots for reviewers (not a test): the report menu, each report screen with a report and
+// the goals dashboard, on a throw-away database with the report sample rows (10/04/2014).
+// capturas_relatorios <pasta>
+#include "AmbienteTeste.h"
+#include "RelogioTeste.h"
+#include "TrilhoVenda.h"
+#include "controllers/ClienteController.h"
+#include "controllers/UsuarioController.h"
+#include "platform/Aplicacao.h"
+#include "views/Rel_Estoque.h"
+#include "views/Rel_ImpPedido.h"
+#include "views/Rel_Media.h"
+#include "views/Rel_Pendencias.h"
+#include "views/Rel_ResumoVendas.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtWebView/QtWebView>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+struct Cena {
+    QString arquivo;
+    std::function<void(TrilhoVenda&)> monta;
+};
+
+bool captura(const QString& pasta, const Cena& c) {
+    AmbienteTeste amb;
+    TrilhoVenda tv;
+    amb.carregaFixture(QStringLiteral("usuario_padrao.sql"));
+    amb.carregaFixture(QStringLiteral("relatorios.sql"));
+    tv.usuarioController()->getUsuario(UsuarioController::somenteReais());
+    tv.inicia();
+    QTest::qWait(300);
+    tv.popups().fechaTodos();
+    tv.navegador().inicia(QStringLiteral("MenuPrincipal"));
+    tv.navegador().push(QStringLiteral("Relatorios"));
+    c.monta(tv);
+    // The web view loads and paints on its own time.
+    QTest::qWait(2500);
+    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+    const bool ok = janela && janela->grabWindow().save(pasta + QLatin1Char('/') + c.arquivo);
+    qInfo("%s %s", ok ? "gravado" : "falhou", qPrintable(pasta + QLatin1Char('/') + c.arquivo));
+    tv.popups().fechaTodos();
+    return ok;
+}
+
+template <class T> T* abre(TrilhoVenda& tv, const char* nome) {
+    tv.navegador().push(QString::fromLatin1(nome));
+    QTest::qWait(200);
+    return tv.navegador().atual<T>();
+}
+
+void escolheCliente(TrilhoVenda& tv, TelaRelatorioCliente* t, int codCli) {
+    t->calloutbuttonCliente_openHandler();
+    const auto& d = tv.clienteController()->dataProvider();
+    for (int i = 0; d && i < d->size(); ++i)
+        if (d->at(i).CODCLI == codCli)
+            t->spinnerCliente_clickHandler(i);
+}
+// Opens the first visible callout button captioned `texto`.
+bool abreCallout(QQuickItem* item, const QString& texto) {
+    if (!item->isVisible())
+        return false;
+    if (item->property("larguraPainel").isValid() && item->property("text").toString() == texto) {
+        QMetaObject::invokeMethod(item, "clicked");
+        return true;
+    }
+    for (QQuickItem* filho : item->childItems())
+        if (abreCallout(filho, texto))
+            return true;
+    return false;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+    Aplicacao app(argc, argv);
+    const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
+    QDir().mkpath(pasta);
+    RelogioTeste::defineLocal(QStringLiteral("2014-04-10T10:00:00"));
+
+    const QList<Cena> cenas{
+        {"relatorios.png", [](TrilhoVenda&) {}},
+        {"rel-imp-pedido.png",
+         [](TrilhoVenda& tv) {
+             auto* t = abre<Rel_ImpPedido>(tv, "Rel_ImpPedido");
+             t->setCodigo(QStringLiteral("12"));
+             t->btPesquisar_clickHandler();
+         }},
+        {"rel-resumo-vendas.png",
+         [](TrilhoVenda& tv) {
+             auto* t = abre<Rel_ResumoVendas>(tv, "Rel_ResumoVendas");
+             t->setPeriodo(QStringLiteral("01/2014"));
+             t->btPesquisar_clickHandler();
+         }},
+        {"rel-pendencias.png",
+         [](TrilhoVenda& tv) {
+             auto* t = abre<Rel_Pendencias>(tv, "Rel_Pendencias");
+             t->setDatIni(QStringLiteral("01/03/2014"));
+             t->btPesquisar_clickHandler();
+         }},
+        {"rel-estoque.png",
+         [](TrilhoVenda& tv) {
+             auto* t = abre<Rel_Estoque>(tv, "Rel_Estoque");
+             escolheCliente(tv, t, 5);
+             t->btPesquisar_clickHandler();
+         }},
+        {"rel-estoque-seletor.png",
+         [](TrilhoVenda& tv) {
+             abre<Rel_Estoque>(tv, "Rel_Estoque");
+             auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+             abreCallout(janela->contentItem(), QStringLiteral("Escolher"));
+         }},
+        {"rel-media.png",
+         [](TrilhoVenda& tv) {
+             auto* t = abre<Rel_Media>(tv, "Rel_Media");
+             escolheCliente(tv, t, 5);
+             t->spinnerMedia_clickHandler(1);
+             t->btPesquisar_clickHandler();
+         }},
+        {"rel-metas.png", [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Rel_Metas")); }},
+    };
+    int falhas = 0;
+    for (const Cena& c : cenas)
+        if (!captura(pasta, c))
+            ++falhas;
+    return falhas == 0 ? 0 : 1;
+}

@@ -1,0 +1,326 @@
+// The report screens at the real window, with mouse and touch input: main menu → "Relatórios"
+// → "Impressão de Pedido" → a typed number → the order in the web view → PDF saved; the web view
+// fits below the inputs, gives way to a pop-up, redraws on a resize and is gone after Home; the
+// customer picker chooses by tap and closes by double tap.
+#include "controllers/RelatorioController.h"
+#include "tst_telas_comum.h"
+#include "views/Rel_Estoque.h"
+#include "views/Rel_ImpPedido.h"
+#include "views/Rel_Media.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtWebView/QtWebView>
+#include <functional>
+
+class TstJanelaRelatorios : public QObject {
+    Q_OBJECT
+private:
+    BancadaTelas b;
+    QQuickWindow* janela = nullptr;
+    bool toque = false;
+
+    static QQuickItem* acha(QQuickItem* raiz, const std::function<bool(QQuickItem*)>& f) {
+        if (!raiz)
+            return nullptr;
+        if (raiz->isVisible() && f(raiz))
+            return raiz;
+        for (QQuickItem* c : raiz->childItems())
+            if (QQuickItem* r = acha(c, f))
+                return r;
+        return nullptr;
+    }
+    QQuickItem* item(const QString& nome) {
+        return acha(janela->contentItem(), [&](QQuickItem* i) { return i->objectName() == nome; });
+    }
+    // Any web view, shown or hidden.
+    QQuickItem* webView() {
+        std::function<QQuickItem*(QQuickItem*)> procura = [&](QQuickItem* i) -> QQuickItem* {
+            if (i->objectName() == QLatin1String("myWebView"))
+                return i;
+            for (QQuickItem* c : i->childItems())
+                if (QQuickItem* r = procura(c))
+                    return r;
+            return nullptr;
+        };
+        return procura(janela->contentItem());
+    }
+    static QPointingDevice* telaDeToque() {
+        static QPointingDevice* d = QTest::createTouchDevice();
+        return d;
+    }
+    void toca(QPoint p) {
+        if (toque) {
+            QTest::touchEvent(janela, telaDeToque()).press(0, p, janela);
+            QTest::qWait(20);
+            QTest::touchEvent(janela, telaDeToque()).release(0, p, janela);
+        } else {
+            QTest::mouseClick(janela, Qt::LeftButton, {}, p);
+        }
+        QTest::qWait(50);
+    }
+    void toca(QQuickItem* i) { toca(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint()); }
+    void tocaDuasVezes(QQuickItem* i) {
+        const QPoint p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
+        if (toque) {
+            for (int n = 0; n < 2; ++n) {
+                QTest::touchEvent(janela, telaDeToque()).press(0, p, janela);
+                QTest::qWait(20);
+                QTest::touchEvent(janela, telaDeToque()).release(0, p, janela);
+                QTest::qWait(40);
+            }
+        } else {
+            QTest::mouseDClick(janela, Qt::LeftButton, {}, p);
+        }
+        QTest::qWait(50);
+    }
+    void digita(const char* texto) {
+        for (const char* c = texto; *c; ++c)
+            QTest::keyClick(janela, *c);
+    }
+    // The text the page shows, read from the web view itself.
+    QString textoDaPagina(QQuickItem* web) {
+        web->setProperty("lido", QString());
+        QQmlExpression e(qmlContext(web), web,
+                         "runJavaScript('document.body.innerText', function(r) { lido = '' + r })");
+        e.evaluate();
+        if (!QTest::qWaitFor([&] { return !web->property("lido").toString().isEmpty(); }, 10000))
+            return QString();
+        return web->property("lido").toString();
+    }
+    void abreJanela() {
+        b.comJanela = true;
+        b.monta({"relatorios.sql"}, "2014-04-10T10:00:00");
+        b.tv->inicia();
+        QTRY_VERIFY(!b.tv->engine()->rootObjects().isEmpty());
+        janela = qobject_cast<QQuickWindow*>(b.tv->engine()->rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        b.tv->navegador().inicia("MenuPrincipal");
+        b.popups().fechaTodos();
+    }
+
+private slots:
+    void init() {}
+    void cleanup() {
+        janela = nullptr;
+        b.desmonta();
+    }
+
+    void pedidoDoMenuAoPdf_data() {
+        QTest::addColumn<bool>("comToque");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("toque") << true;
+    }
+    void pedidoDoMenuAoPdf() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        abreJanela();
+        QTRY_VERIFY(item("btRelatorio"));
+        toca(item("btRelatorio"));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("Relatorios"));
+        QTRY_VERIFY(item("relatorio1"));
+        QCOMPARE(item("relatorio1")->property("rotulo").toString(), QStringLiteral("Impressão de Pedido"));
+        toca(item("relatorio1"));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("Rel_ImpPedido"));
+        auto* t = b.tv->navegador().atual<Rel_ImpPedido>();
+
+        QTRY_VERIFY(item("codigo"));
+        toca(item("codigo"));
+        digita("21");
+        QCOMPARE(t->codigo(), QStringLiteral("21"));
+        QVERIFY(!item("btPdf"));
+        toca(item("btPesquisar"));
+        QTRY_VERIFY(webView());
+        QQuickItem* web = webView();
+        QTRY_VERIFY(web->property("carregou").toBool());
+        const QString texto = textoDaPagina(web);
+        QVERIFY2(texto.contains("Pedido: 21") || texto.contains("Pedido:     21"), qPrintable(texto));
+        QVERIFY(texto.contains("REFRIGERANTE 2L"));
+        QVERIFY(texto.contains("Total Geral"));
+
+        // It takes the width and the room below the inputs, down to the window's bottom.
+        QQuickItem* area = item("areaRelatorio");
+        const QRectF r = web->mapRectToScene(QRectF(0, 0, web->width(), web->height()));
+        QCOMPARE(r.width(), janela->width() * 1.0);
+        QVERIFY(r.top() >= item("codigo")->mapToScene(QPointF(0, item("codigo")->height())).y());
+        QCOMPARE(r.bottom(), janela->height() * 1.0);
+        QCOMPARE(web->height(), area->height());
+
+        // The PDF button opens the save dialog on the file named after the order; the web view
+        // gives way while it is open.
+        QTRY_VERIFY(item("btPdf"));
+        toca(item("btPdf"));
+        QObject* dialogo = nullptr;
+        for (QQuickItem* i = item("btPdf"); i && !dialogo; i = i->parentItem())
+            dialogo = i->findChild<QObject*>("dialogoPdf");
+        QVERIFY(dialogo);
+        QTRY_VERIFY(dialogo->property("visible").toBool());
+        QCOMPARE(dialogo->property("title").toString(), QStringLiteral("Salvar PDF"));
+        QVERIFY(dialogo->property("selectedFile").toUrl().toString().endsWith("/pedido21.pdf"));
+        QTRY_VERIFY(!webView()->isVisible());
+        const QString destino = b.amb->pasta() + "/pedido21.pdf";
+        // The user moves to another folder and names the file there, without its extension.
+        dialogo->setProperty("currentFolder", QUrl::fromLocalFile(b.amb->pasta()));
+        QTRY_VERIFY(item("fileNameTextField"));
+        toca(item("fileNameTextField"));
+        QTest::keyClick(janela, Qt::Key_A, Qt::ControlModifier);
+        digita("pedido21");
+        QTest::keyClick(janela, Qt::Key_Return);
+        if (dialogo->property("visible").toBool())
+            QMetaObject::invokeMethod(dialogo, "accept");
+        QTRY_VERIFY(QFile::exists(destino));
+        QFile f(destino);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(5), QByteArray("%PDF-"));
+        QTRY_VERIFY(webView()->isVisible());
+
+        // An alert over the report is shown, the web view hidden until it closes.
+        MyAlert::show(QStringLiteral("Aviso sobre o relatório"), QStringLiteral("Informação"));
+        QTRY_VERIFY(item("popup"));
+        QVERIFY(!webView()->isVisible());
+        QVERIFY(item("mensagem"));
+        b.popups().okTopo();
+        QTRY_VERIFY(webView()->isVisible());
+
+        // A resize draws the report again at the new size.
+        const int versao = t->versaoWebView();
+        janela->resize(600, 700);
+        QTRY_VERIFY(t->versaoWebView() > versao);
+        QTRY_COMPARE(webView()->width(), 600.0);
+        QTRY_VERIFY(webView()->property("carregou").toBool());
+
+        // Home: nothing of the report stays above the menu.
+        toca(item("btHome"));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("MenuPrincipal"));
+        QTRY_VERIFY(!webView());
+    }
+
+    // A report document runs no script and follows no link, even one a value slipped in.
+    void documentoInerte_semScriptsNemLinks() {
+        abreJanela();
+        QQmlComponent c(b.tv->engine());
+        c.setData("import QtQuick\nimport \"componentes\"\nWebRelatorio { width: 400; height: 300 }",
+                  QUrl(QStringLiteral("qrc:/TrilhoVenda/views/teste.qml")));
+        QVERIFY2(c.status() == QQmlComponent::Ready, qPrintable(c.errorString()));
+        const QString doc = TelaRelatorio::documentoInerte(QStringLiteral(
+            "<html><head><meta charset=\"utf-8\"></head><body><p id=\"p\">antes</p>"
+            "<script>document.getElementById('p').textContent = 'executou'</script>"
+            "<a id=\"l\" href=\"http://127.0.0.1:1/fora\">fora</a></body></html>"));
+        QVariantMap props{{QStringLiteral("documento"), doc}};
+        std::unique_ptr<QObject> o(c.createWithInitialProperties(props, qmlContext(janela->contentItem())));
+        auto* web = qobject_cast<QQuickItem*>(o.get());
+        QVERIFY(web);
+        web->setParentItem(janela->contentItem());
+        QTRY_VERIFY(web->property("carregou").toBool());
+        const QString antes = web->property("url").toUrl().toString();
+        QTRY_COMPARE(textoDaPagina(web).left(5), QStringLiteral("antes"));
+        // A click on the link (the page's own pointer rule aside) leads nowhere.
+        QQmlExpression e(qmlContext(web), web, "runJavaScript('document.getElementById(\"l\").click()')");
+        e.evaluate();
+        QTest::qWait(500);
+        QTRY_COMPARE(web->property("url").toUrl().toString(), antes);
+        QTRY_VERIFY(!web->property("loading").toBool());
+        QVERIFY(textoDaPagina(web).startsWith("antes"));
+    }
+
+    void seletorDeCliente_data() {
+        QTest::addColumn<bool>("comToque");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("toque") << true;
+    }
+    void seletorDeCliente() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        abreJanela();
+        b.tv->navegador().push("Rel_Estoque");
+        auto* t = b.tv->navegador().atual<Rel_Estoque>();
+        QTRY_VERIFY(item("calloutbuttonCliente"));
+        QQuickItem* abrir = acha(item("calloutbuttonCliente"), [](QQuickItem* i) {
+            return i->property("text").toString() == QLatin1String("Escolher");
+        });
+        QVERIFY(abrir);
+        toca(abrir);
+        QTRY_VERIFY(item("spinnerCliente"));
+        QQuickItem* lista = item("spinnerCliente");
+        QTRY_COMPARE(lista->property("count").toInt(), 7);
+        toca(item("searchCPF"));
+        digita("11");
+        QCOMPARE(t->searchCPF(), QStringLiteral("11"));
+        toca(item("btListar"));
+        QTRY_COMPARE(lista->property("count").toInt(), 1);
+        QQuickItem* linha = nullptr;
+        QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, linha), Q_ARG(int, 0));
+        QVERIFY(linha);
+        toca(linha);
+        QTRY_COMPARE(t->codCli(), QStringLiteral("5 - MERCADO D'AVILA LTDA"));
+        QTest::qWait(600);
+        tocaDuasVezes(linha);
+        QTRY_VERIFY(!item("spinnerCliente"));
+        toca(item("btPesquisar"));
+        QTRY_VERIFY(webView());
+        QTRY_VERIFY(webView()->property("carregou").toBool());
+        QVERIFY(textoDaPagina(webView()).contains("SABÃO EM PÓ 1KG"));
+        QTRY_VERIFY(item("btPdf"));
+        // Picking again: the drop-down is not covered by the report.
+        toca(abrir);
+        QTRY_VERIFY(item("spinnerCliente"));
+        QVERIFY(!webView()->isVisible());
+        QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, linha), Q_ARG(int, 0));
+        tocaDuasVezes(linha);
+        QTRY_VERIFY(!item("spinnerCliente"));
+        QTRY_VERIFY(webView()->isVisible());
+    }
+
+    void seletorDaMedia_data() {
+        QTest::addColumn<bool>("comToque");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("toque") << true;
+    }
+    void seletorDaMedia() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        abreJanela();
+        b.tv->navegador().push("Rel_Media");
+        auto* t = b.tv->navegador().atual<Rel_Media>();
+        QTRY_VERIFY(item("calloutbuttonMedia"));
+        QQuickItem* abrir = acha(item("calloutbuttonMedia"), [](QQuickItem* i) {
+            return i->property("text").toString() == QLatin1String("Escolher");
+        });
+        toca(abrir);
+        QTRY_VERIFY(item("spinnerMedia"));
+        QQuickItem* lista = item("spinnerMedia");
+        QTRY_COMPARE(lista->property("count").toInt(), 3);
+        QQuickItem* linha = nullptr;
+        QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, linha), Q_ARG(int, 2));
+        QVERIFY(linha);
+        toca(linha);
+        QTRY_COMPARE(t->tipMed(), QStringLiteral("ULTIMOS 15 DIAS"));
+        QTest::qWait(600);
+        tocaDuasVezes(linha);
+        QTRY_VERIFY(!item("spinnerMedia"));
+        // The field shows the choice and cannot be typed into.
+        QQuickItem* campo = acha(item("calloutbuttonMedia"), [](QQuickItem* i) {
+            return i->property("readOnly").toBool();
+        });
+        QVERIFY(campo);
+        QCOMPARE(campo->property("text").toString(), QStringLiteral("ULTIMOS 15 DIAS"));
+        toca(item("btPesquisar"));
+        QTRY_COMPARE(b.alerta(), QStringLiteral("Informe o cliente."));
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+    QApplication app(argc, argv);
+    TstJanelaRelatorios t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_janela_relatorios.moc"
