@@ -7,6 +7,7 @@
 #include "controllers/UsuarioController.h"
 #include "platform/Configuracao.h"
 #include "platform/DbError.h"
+#include "platform/Popups.h"
 #include "sync/Importacao.h"
 
 #include <QSqlQuery>
@@ -82,16 +83,7 @@ Sincronizacao::~Sincronizacao() {
         cancela();
 }
 
-QString Sincronizacao::quebra(const QString& texto) {
-    QString r;
-    r.reserve(texto.size() + texto.size() / 40 + 1);
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (i % 40 == 0)
-            r.append(QLatin1Char('\n'));
-        r.append(texto.at(i));
-    }
-    return r;
-}
+QString Sincronizacao::quebra(const QString& texto) { return Popups::quebraLinhas(texto); }
 
 QString Sincronizacao::mensagemE001(const QString& descricao) {
     return QString::fromUtf8(kE001) + QStringLiteral("\n\n") + descricao.left(50) + QLatin1Char('\n') +
@@ -297,8 +289,12 @@ void Sincronizacao::portao(bool exportou) {
     try {
         // What the server accepted goes at once, whatever the gate says: a later failure must
         // never send the same orders twice.
-        if (exportou)
+        if (exportou) {
             m_importacao->deletaDadosNovos(emp);
+            // Messages stay until step 7 replaces them; marked as sent, no later run sends them again.
+            m_c.usuario->executa(QStringLiteral("UPDATE F599MSG SET ENVMSG = 'S' WHERE CODEMP = ? AND ENVMSG = 'N'"),
+                                 {m_usuarioVo.CODEMP});
+        }
         if (m_usuarioVo.SITUSU == QLatin1String("A")) {
             if (m_usuarioVo.VERTBL == BaseController::versaoEsperada()) {
                 if (!exportou)

@@ -15,3 +15,8 @@ target_link_libraries(servidor_empresa PRIVATE test_support)
 # message screens (scripts/screenshots).
 add_executable(capturas_telas EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/CapturasTelas.cpp)
 target_link_libraries(capturas_telas PRIVATE test_support)
+
+# capturas_sincronizacao: screenshots of the synchronisation pop-up against the test company
+# server on port 911 (scripts/screenshots takes /tmp/porta911.lock around it).
+add_executable(capturas_sincronizacao EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/CapturasSincronizacao.cpp)
+target_link_libraries(capturas_sincronizacao PRIVATE test_support)

@@ -1,5 +1,5 @@
 // The company server with a sample company, to run a whole synchronisation by hand against it.
-//   servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql]
+//   servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql [--transacoes]]
 // The user and password are those of the sample company (printed at start); --grande makes it a
 // large company. Ends with Ctrl+C.
 #include "EmpresaExemplo.h"
@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
                  QStringLiteral("nome")});
     p.addOption({QStringLiteral("grande"), QStringLiteral("Empresa grande: muitos produtos e clientes.")});
     p.addOption({QStringLiteral("sql"), QStringLiteral("Só escreve os comandos das oito etapas, um por linha, e sai.")});
+    p.addOption({QStringLiteral("transacoes"), QStringLiteral("Com --sql: cada etapa entre BEGIN e COMMIT.")});
     p.process(app);
 
     QStringList enderecos = p.values(QStringLiteral("endereco"));
@@ -35,10 +36,15 @@ int main(int argc, char** argv) {
     if (p.isSet(QStringLiteral("sql"))) {
         const EmpresaExemplo e(p.isSet(QStringLiteral("grande")));
         for (const char* op : {"atualizaCidade", "atualizaTabelaVenda", "atualizaOperacaoCliente", "atualizaPedido",
-                               "atualizaProduto", "atualizaCliente", "atualizaDados", "atualizaRelatorio"})
+                               "atualizaProduto", "atualizaCliente", "atualizaDados", "atualizaRelatorio"}) {
+            if (p.isSet(QStringLiteral("transacoes")))
+                out << "BEGIN;\n";
             for (const QVariant& lista : e.resultado(QString::fromLatin1(op)).toList())
                 for (const QString& c : lista.toStringList())
                     out << c << ";\n";
+            if (p.isSet(QStringLiteral("transacoes")))
+                out << "COMMIT;\n";
+        }
         return 0;
     }
     ServidorEmpresa servidor;

@@ -1,0 +1,122 @@
+// The synchronisation pop-up at the real window, offscreen, with pointer input: on a fresh device
+// a tap on the login's button opens it, the user types name, password and service into its
+// fields (the password masked), a touch on "Atualização Completa" runs it against the test
+// company server until it closes, and the login then opens the main menu.
+#include "AmbienteTeste.h"
+#include "EmpresaExemplo.h"
+#include "RelogioTeste.h"
+#include "ServidorEmpresa.h"
+#include "TrilhoVenda.h"
+#include "platform/Configuracao.h"
+#include "views/AtualizaDadosPHP2.h"
+#include "views/MenuPrincipal.h"
+
+#include <QApplication>
+#include <QPointingDevice>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtWebView/QtWebView>
+
+class TstRedeSincronizacaoJanela : public QObject {
+    Q_OBJECT
+private:
+    QPointingDevice* toque = QTest::createTouchDevice();
+
+    // Along the visual tree: the visible item of that name, the topmost (last drawn) first.
+    static QQuickItem* acha(QQuickItem* raiz, const QString& nome) {
+        const auto filhos = raiz->childItems();
+        for (auto it = filhos.crbegin(); it != filhos.crend(); ++it)
+            if ((*it)->isVisible())
+                if (QQuickItem* r = acha(*it, nome))
+                    return r;
+        return raiz->objectName() == nome && raiz->isVisible() ? raiz : nullptr;
+    }
+    static QPoint centro(QQuickItem* i) {
+        return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
+    }
+    static void toca(QQuickWindow* w, QQuickItem* i) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, centro(i));
+        QTest::qWait(30);
+    }
+    void tocaComDedo(QQuickWindow* w, QQuickItem* i) {
+        QTest::touchEvent(w, toque).press(0, centro(i), w);
+        QTest::touchEvent(w, toque).release(0, centro(i), w);
+        QTest::qWait(30);
+    }
+    static void digita(QQuickWindow* w, QQuickItem* campo, const QString& texto) {
+        toca(w, campo);
+        for (QChar c : texto)
+            QTest::keyClick(w, c.toLatin1());
+    }
+    // The pop-up's own layer item, where its controls live (the login has fields of the same names).
+    static QQuickItem* camadaPopup(QQuickWindow* w) { return acha(w->contentItem(), QStringLiteral("popup")); }
+
+private slots:
+    void instalacaoNova_tocandoNaJanela() {
+        RelogioTeste::defineFuso("America/Sao_Paulo");
+        RelogioTeste::defineLocal("2024-03-07T10:00:00");
+        AmbienteTeste amb;
+        Configuracao::define(Configuracao::ServidorPadrao, QStringLiteral("127.0.0.1"));
+        ServidorEmpresa srv;
+        const bool escuta = QTest::qWaitFor([&] { return srv.escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000);
+        QVERIFY2(escuta, qPrintable(srv.erro()));
+        EmpresaExemplo empresa;
+        srv.defineFonte([&](const QString& op, const QVariantList& a) { return empresa.responde(op, a); });
+
+        TrilhoVenda tv;
+        tv.inicia();
+        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
+        auto* w = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        QQuickItem* entrar = nullptr;
+        QTRY_VERIFY((entrar = acha(w->contentItem(), QStringLiteral("btOk"))));
+        toca(w, entrar);
+        QTRY_VERIFY(camadaPopup(w));
+        auto* p = qobject_cast<AtualizaDadosPHP2*>(tv.popups().topo()->tela.data());
+        QVERIFY(p);
+        QQuickItem* camada = camadaPopup(w);
+        QQuickItem* nomUsu = nullptr;
+        QTRY_VERIFY((nomUsu = acha(camada, QStringLiteral("nomUsu"))));
+        QQuickItem* senUsu = acha(camada, QStringLiteral("senUsu"));
+        QQuickItem* gatWeb = acha(camada, QStringLiteral("gatWeb"));
+        QVERIFY(senUsu && gatWeb);
+
+        digita(w, nomUsu, EmpresaExemplo::nomeUsuario());
+        digita(w, senUsu, EmpresaExemplo::senha());
+        digita(w, gatWeb, EmpresaExemplo::servico());
+        QCOMPARE(p->nomUsu(), EmpresaExemplo::nomeUsuario());
+        QCOMPARE(p->senUsu(), EmpresaExemplo::senha());
+        QCOMPARE(p->gatWeb(), EmpresaExemplo::servico());
+        // The password is masked on the screen.
+        QVERIFY(senUsu->property("displayText").toString() != EmpresaExemplo::senha());
+
+        QPointer<AtualizaDadosPHP2> vivo(p);
+        tocaComDedo(w, acha(camada, QStringLiteral("btOk")));
+        QVERIFY(srv.operacoesChamadas().isEmpty() || srv.operacoesChamadas().first() == "atualizaUsuario");
+        QTRY_VERIFY_WITH_TIMEOUT(!vivo, 30000);
+        QCOMPARE(srv.operacoesChamadas().size(), 9);
+
+        QQuickItem* nome = acha(w->contentItem(), QStringLiteral("nomUsu"));
+        QQuickItem* senha = acha(w->contentItem(), QStringLiteral("senUsu"));
+        QVERIFY(nome && senha);
+        digita(w, nome, EmpresaExemplo::nomeUsuario());
+        digita(w, senha, EmpresaExemplo::senha());
+        toca(w, acha(w->contentItem(), QStringLiteral("btOk")));
+        QTRY_COMPARE(tv.navegador().nome(), QStringLiteral("MenuPrincipal"));
+        QCOMPARE(tv.navegador().atual<MenuPrincipal>()->atlUsu(), QStringLiteral("07/03/2024  10:00"));
+        tv.popups().fechaTodos();
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+    QApplication app(argc, argv);
+    TstRedeSincronizacaoJanela t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_rede_sincronizacao_janela.moc"
