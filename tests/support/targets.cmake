@@ -20,3 +20,8 @@ target_link_libraries(capturas_telas PRIVATE test_support)
 # server on port 911 (scripts/screenshots takes /tmp/porta911.lock around it).
 add_executable(capturas_sincronizacao EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/CapturasSincronizacao.cpp)
 target_link_libraries(capturas_sincronizacao PRIVATE test_support)
+
+# folha_contatos: every PNG of a folder on one contact sheet (scripts/screenshots --dia).
+#   build/folha_contatos <pasta> <folha.png> [colunas] [titulo]
+add_executable(folha_contatos EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/FolhaContatos.cpp)
+target_link_libraries(folha_contatos PRIVATE Qt6::Gui)
