@@ -230,6 +230,8 @@ private slots:
     }
     // A failed check may leave the pop-up open: the next case starts from the main menu.
     void cleanup() {
+        if (p)
+            p->usa(Pessoa::Ponteiro::Mouse);
         if (!p || !p->acha(QStringLiteral("btEnviar")))
             return;
         while (p->toca(QStringLiteral("OK")))
@@ -289,6 +291,8 @@ private slots:
         const QString resposta = QStringLiteral("ERRO: tabela F530PDF bloqueada por outro processo");
         servidor->programa(QStringLiteral("comandoExporta"), ServidorEmpresa::resultado(resposta));
 
+        // With a finger this time.
+        p->usa(Pessoa::Ponteiro::Toque);
         abreSincronizacao();
         VE(p->toca(QStringLiteral("btOk")));
         const QString alerta = alertaDoErro(QStringLiteral("E010"));
@@ -307,6 +311,7 @@ private slots:
                  QStringList({QStringLiteral("INSERT INTO F530PDF"), QStringLiteral("INSERT INTO F530IPF"),
                               QStringLiteral("INSERT INTO F530IPF")}));
         QCOMPARE(linhasDoPedido(9002), 0);
+        p->usa(Pessoa::Ponteiro::Mouse);
     }
 
     // The application is killed while an import step runs: waiting for the step's reply, or
