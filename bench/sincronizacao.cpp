@@ -10,6 +10,7 @@
 #include "controllers/Esquema.h"
 #include "platform/Configuracao.h"
 #include "platform/Popups.h"
+#include "sync/Importacao.h"
 #include "sync/Sincronizacao.h"
 #include "views/AtualizaDadosPHP2.h"
 
@@ -73,6 +74,11 @@ Rodada rodada() {
             esperando = chamada;
         }
     });
+    // Each slice of an import step, to tell a slow slice (or commit) from a slow decode.
+    if (auto* imp = p->sincronizacao()->findChild<Importacao*>())
+        QObject::connect(imp, &Importacao::andamento, [&](int n, qsizetype feitos, qsizetype de) {
+            fase = QStringLiteral("etapa %1, %2 de %3 comandos").arg(n).arg(feitos).arg(de);
+        });
     total.start();
     passo.start();
     tique.start();

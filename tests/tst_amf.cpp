@@ -3,11 +3,15 @@
 // captured from a PHP gateway, and against broken and truncated input.
 #include "platform/remoting/Amf.h"
 #include "platform/remoting/AmfConstantes.h"
+#include "RespostasHostis.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -460,6 +464,76 @@ private slots:
         QVERIFY(!r.sucesso);
         QCOMPARE(r.falha.codigo, QString::fromLatin1(FalhaRemota::RespostaInvalida));
         QVERIFY2(r.falha.detalhe.contains(motivo), qPrintable(r.falha.detalhe));
+    }
+
+    // Few bytes on the wire, far more once decoded: refused by the budget before the memory goes.
+    void expansao_ehFalha_data() {
+        QTest::addColumn<QByteArray>("pacote");
+        QTest::addColumn<QString>("motivo");
+        using namespace RespostasHostis;
+        QTest::newRow("texto de 1 MB referenciado um milhao de vezes")
+            << pacote(textoReferenciado(1 << 20, 1000000)) << "bytes decodificados";
+        QTest::newRow("o mesmo em listas de mil")
+            << pacote(textoReferenciado(1 << 20, 1000000, 1000)) << "se expande além de";
+        QTest::newRow("objetos pequenos com os mesmos traits")
+            << pacote(objetosComOsMesmosTraits(8 << 20)) << "bytes decodificados";
+        QTest::newRow("os mesmos em listas de mil")
+            << pacote(objetosComOsMesmosTraits(8 << 20, 1000)) << "se expande além de";
+        QTest::newRow("lista de 20 milhoes de nulos") << pacote(listaDeNulos(20000000)) << "bytes decodificados";
+    }
+    void expansao_ehFalha() {
+        QFETCH(QByteArray, pacote);
+        QFETCH(QString, motivo);
+        const Amf::Resposta r = Amf::interpretaResposta(pacote, 1);
+        QVERIFY(!r.sucesso);
+        QCOMPARE(r.falha.codigo, QString::fromLatin1(FalhaRemota::RespostaInvalida));
+        QVERIFY2(r.falha.detalhe.contains(motivo), qPrintable(r.falha.detalhe));
+    }
+
+    void respostaReal_cabeNoOrcamento() {
+        // A large step of statement texts, the same size as the refused replies above.
+        const Amf::Resposta r = Amf::interpretaResposta(RespostasHostis::listasDeComandos(8 << 20), 1);
+        QVERIFY2(r.sucesso, qPrintable(r.falha.detalhe));
+        QVERIFY(r.resultado.toList().size() > 100);
+    }
+
+    void semMemoria_ehFalha() {
+        // The decoder in a child process whose address space leaves less room than the reply
+        // needs once decoded: the allocation failure must come back as a fault.
+        const QByteArray resposta = RespostasHostis::listasDeComandos(64 << 20);
+        const pid_t filho = fork();
+        QVERIFY(filho >= 0);
+        if (filho == 0) {
+            QFile status(QStringLiteral("/proc/self/status"));
+            long kb = 0;
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray& l : status.readAll().split('\n'))
+                    if (l.startsWith("VmSize:"))
+                        kb = l.mid(7).trimmed().split(' ').value(0).toLong();
+            const rlimit limite{rlim_t(kb + 32 * 1024) * 1024, rlim_t(kb + 32 * 1024) * 1024};
+            if (kb == 0 || setrlimit(RLIMIT_AS, &limite) != 0)
+                _exit(4);
+            int codigo = 3;
+            try {
+                const Amf::Resposta r = Amf::interpretaResposta(resposta, 1);
+                codigo = r.sucesso ? 1 : r.falha.codigo == QLatin1String(FalhaRemota::RespostaGrande) ? 0 : 2;
+            } catch (...) {
+            }
+            _exit(codigo);
+        }
+        int estado = 0;
+        QCOMPARE(waitpid(filho, &estado, 0), filho);
+        QVERIFY2(WIFEXITED(estado), qPrintable(QStringLiteral("sinal %1").arg(WTERMSIG(estado))));
+        // 1: decoded within the limit (the test no longer provokes the failure); 2: another
+        // fault; 3: an exception escaped.
+        QCOMPARE(WEXITSTATUS(estado), 0);
+    }
+
+    void falhaDeLeitura_textoAcentuado() {
+        // The dictionary's fault names it with its accent.
+        const Amf::Resposta r = Amf::interpretaResposta(respostaCom(hex("11 11 ff ff ff 7f 00")), 1);
+        QVERIFY(!r.sucesso);
+        QVERIFY2(r.falha.detalhe.contains(QStringLiteral("dicionário de")), qPrintable(r.falha.detalhe));
     }
 
     void truncada_emCadaByte_data() {

@@ -9,6 +9,7 @@
 #include "sync/Importacao.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,6 +50,22 @@ private:
         }
     }
     static QVariantList umaLista(const QStringList& textos) { return QVariantList{QVariant(textos)}; }
+
+    // Every value of the rows, with its storage class (quote() tells 1, 1.0 and '1' apart).
+    QStringList exatas(const QString& tabela, const QString& condicao) {
+        QStringList valores;
+        for (const QString& c :
+             amb->linhas(QStringLiteral("SELECT name FROM pragma_table_info('%1') ORDER BY cid").arg(tabela)))
+            valores << QStringLiteral("quote(%1)").arg(c);
+        return amb->linhas(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY 1")
+                               .arg(valores.join(QStringLiteral(" || '|' || ")), tabela, condicao));
+    }
+    // The rows that belong to the device: typed orders and quotes with their items, and the
+    // customers created or changed on the device.
+    QStringList linhasDoAparelho() {
+        return exatas("F530PDF", "IFNULL(CODINT, 0) IN (0, '')") + exatas("F530IPF", "IFNULL(CODINT, 0) IN (0, '')") +
+               exatas("F510CLI", "STUCLI IN ('A', 'N')");
+    }
 
 private slots:
     void init() {
@@ -200,6 +217,166 @@ private slots:
         QCOMPARE(pedidos(), (QStringList{"1|60|801", "1|70|0", "1|71|0", "1|72|0", "1|73|0", "2|74|0"}));
         QCOMPARE(itens(), (QStringList{"1|60|801|901", "1|70|0|900", "1|70|0|901", "1|71|0|900", "1|71|0|901",
                                        "1|73|0|900", "2|74|0|900"}));
+    }
+
+    void aparelho_foraDoAlcanceDoServidor_data() {
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<QString>("tabela");
+        const QString pedido = QStringLiteral(
+            "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODVEN, CODCLI, CODNOV, SITPDF, PDFORC) "
+            "VALUES (801, 1, 60, 150, 6, 0, 'F', 'N')");
+        const QString cliente = QStringLiteral(
+            "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, STUCLI) VALUES (0, 8, 1, 'CLIENTE 8', '')");
+        QTest::newRow("apaga os pedidos digitados") << 4 << QStringList{pedido, "DELETE FROM F530PDF WHERE CODINT = 0"}
+                                                    << "F530PDF";
+        QTest::newRow("multiplica as quantidades")
+            << 4 << QStringList{pedido, "UPDATE F530IPF SET QTDPRO = QTDPRO * 100 WHERE CODINT = 0"} << "F530IPF";
+        QTest::newRow("marca os digitados como enviados")
+            << 4 << QStringList{pedido, "UPDATE F530PDF SET SITPDF = 'E' WHERE CODINT = 0 AND SITPDF = 'D'"}
+            << "F530PDF";
+        QTest::newRow("insert or replace sobre um orcamento")
+            << 4
+            << QStringList{pedido, "INSERT OR REPLACE INTO F530PDF (CODINT, CODEMP, CODPDF, CODVEN, CODCLI, CODNOV, "
+                                   "SITPDF, PDFORC, PDFNOV) VALUES (0, 1, 70, 150, 1, 0, 'D', 'N', 'N')"}
+            << "F530PDF";
+        QTest::newRow("pedido digitado novo com item")
+            << 4
+            << QStringList{pedido,
+                           "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODVEN, CODCLI, CODNOV, SITPDF, PDFORC, "
+                           "PDFNOV) VALUES (0, 1, 90, 150, 6, 0, 'D', 'N', 'N')",
+                           "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, PDFNOV) VALUES "
+                           "(1, 90, 0, 900, 10, 50, 'N')"}
+            << "F530PDF";
+        QTest::newRow("pedido do servidor vira digitado")
+            << 4 << QStringList{pedido, "UPDATE F530PDF SET CODINT = 0, SITPDF = 'D' WHERE CODINT = 801"} << "F530PDF";
+        QTest::newRow("item sem pedido no aparelho")
+            << 4 << QStringList{"INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO) VALUES (1, 72, 0, 900)"}
+            << "F530IPF";
+        QTest::newRow("apaga os clientes novos") << 6 << QStringList{cliente, "DELETE FROM F510CLI WHERE STUCLI = 'N'"}
+                                                 << "F510CLI";
+        QTest::newRow("replace sobre um cliente novo")
+            << 6
+            << QStringList{cliente, "INSERT OR REPLACE INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI) VALUES (9900001, "
+                                    "0, 1, 'OUTRO')"}
+            << "F510CLI";
+        QTest::newRow("update or replace move a chave para um cliente novo")
+            << 6 << QStringList{cliente, "UPDATE OR REPLACE F510CLI SET CODNOV = 9900001, CODCLI = 0 WHERE CODCLI = 8"}
+            << "F510CLI";
+        QTest::newRow("cria um cliente novo")
+            << 6
+            << QStringList{cliente, "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, STUCLI) VALUES (9900009, 0, 1, 'N')"}
+            << "F510CLI";
+        QTest::newRow("desmarca um cliente novo")
+            << 6 << QStringList{cliente, "UPDATE F510CLI SET STUCLI = NULL WHERE STUCLI = 'N'"} << "F510CLI";
+        QTest::newRow("cliente do servidor vira alterado")
+            << 6 << QStringList{cliente, "UPDATE F510CLI SET STUCLI = 'A' WHERE CODCLI = 8"} << "F510CLI";
+    }
+    void aparelho_foraDoAlcanceDoServidor() {
+        QFETCH(int, passo);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, tabela);
+        amb->carregaFixture("importacao_dispositivo.sql");
+        const QStringList aparelho = linhasDoAparelho();
+        // What the clearing keeps: customers changed on the device go with step 6, as before.
+        auto queFicam = [&] {
+            return exatas("F530PDF", "IFNULL(CODINT, 0) IN (0, '')") +
+                   exatas("F530IPF", "IFNULL(CODINT, 0) IN (0, '')") + exatas("F510CLI", "STUCLI = 'N'");
+        };
+        const QStringList ficam = queFicam();
+        const QStringList pedidosAntes = pedidos(), itensAntes = itens(), clientesAntes = clientes();
+
+        QString descricao;
+        QCOMPARE(aplica(passo, umaLista(textos), &descricao), Importacao::codigoErro(passo));
+        QVERIFY2(descricao.contains("linhas do aparelho em " + tabela), qPrintable(descricao));
+        QVERIFY(!conexao->transacaoAberta());
+        QCOMPARE(linhasDoAparelho(), aparelho);
+        // Rolled back whole: the server's rows from before the step are there too.
+        QCOMPARE(pedidos(), pedidosAntes);
+        QCOMPARE(itens(), itensAntes);
+        QCOMPARE(clientes(), clientesAntes);
+
+        // The company's own step still replaces the server's rows around the device's.
+        EmpresaExemplo empresa;
+        QCOMPARE(aplica(passo, empresa.passo(passo)), QString());
+        QCOMPARE(queFicam(), ficam);
+        const QString servidor = passo == 4 ? QStringLiteral("F530PDF") : QStringLiteral("F510CLI");
+        const QString doServidor = passo == 4 ? QStringLiteral("CODINT <> 0") : QStringLiteral("STUCLI = ''");
+        QCOMPARE(amb->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(servidor, doServidor)).toInt(),
+                 empresa.linhasPorTabela().value(servidor));
+        const QString antigo = passo == 4 ? QStringLiteral("SELECT COUNT(*) FROM F530PDF WHERE CODINT = 800")
+                                          : QStringLiteral("SELECT COUNT(*) FROM F510CLI WHERE RAZCLI = 'CLIENTE DO SERVIDOR'");
+        QCOMPARE(amb->valor(antigo).toInt(), 0);
+    }
+
+    // Texts that would take a long time, much memory or much disk within one statement.
+    void limites_textoCaro_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("recursiva de blobs grandes") << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                                                       "FROM c WHERE x < 15) SELECT sum(length(randomblob(100000000))) "
+                                                       "FROM c"
+                                                    << "too big";
+        QTest::newRow("recursiva de blobs que cabem")
+            << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 100000) "
+               "SELECT sum(length(randomblob(1000000))) FROM c"
+            << "limite de tempo de 50 ms";
+        QTest::newRow("blob aleatorio enorme") << "SELECT length(randomblob(600000000))"
+                                               << "too big";
+        QTest::newRow("hex de blobs vazios") << "SELECT max(hex(zeroblob(499999999)), hex(zeroblob(499999999)), "
+                                                "hex(zeroblob(499999999)), hex(zeroblob(499999999)))"
+                                             << "too big";
+        QTest::newRow("hex que passa do limite") << "SELECT length(hex(zeroblob(600000)))"
+                                                 << "too big";
+        QTest::newRow("insert de blob enorme")
+            << "INSERT INTO F510CID (CODCID, NOMCID) VALUES (5, zeroblob(600000000))"
+            << "too big";
+        QTest::newRow("texto enorme") << "INSERT INTO F510CID (CODCID, NOMCID) VALUES (5, replace(hex(zeroblob(500000)), '0', 'xx'))"
+                                      << "too big";
+    }
+    void limites_textoCaro() {
+        QFETCH(QString, texto);
+        QFETCH(QString, motivo);
+        amb->carregaFixture("importacao_dispositivo.sql");
+        const int paginas = amb->valor("PRAGMA page_count").toInt();
+        QString descricao;
+        QCOMPARE(aplica(1, umaLista({"INSERT INTO F510CID (CODCID, NOMCID) VALUES (1, 'NOVA')", texto}), &descricao),
+                 QStringLiteral("E002"));
+        QVERIFY2(descricao.contains(motivo), qPrintable(descricao));
+        QCOMPARE(tabelaInteira("F510CID"), QStringList{"99|CIDADE ANTIGA|SP"});
+        QCOMPARE(amb->valor("PRAGMA page_count").toInt(), paginas);
+        // The limits hold only while the step runs.
+        QSqlQuery q = conexao->executa("SELECT length(zeroblob(2000000))");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 2000000);
+        // A value of a real size passes.
+        QCOMPARE(aplica(1, umaLista({"INSERT INTO F510CID (CODCID, NOMCID) VALUES (1, hex(zeroblob(50000)))"})),
+                 QString());
+    }
+
+    void passoEmFatias_textosLentosNaoTravamOLaco() {
+        // Each text takes a few milliseconds; the last one runs until its time limit stops it.
+        QStringList textos(200, QStringLiteral("SELECT length(randomblob(1000000))"));
+        textos << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 100000) "
+                  "SELECT sum(length(randomblob(1000000))) FROM c";
+        QSignalSpy falhou(imp.get(), &Importacao::passoFalhou);
+        QElapsedTimer relogio;
+        qint64 ultimo = 0, maiorIntervalo = 0;
+        QTimer batida;
+        batida.setInterval(1);
+        connect(&batida, &QTimer::timeout, this, [&] {
+            maiorIntervalo = qMax(maiorIntervalo, relogio.elapsed() - ultimo);
+            ultimo = relogio.elapsed();
+        });
+        QVERIFY(imp->inicia(1, umaLista(textos)));
+        relogio.start();
+        batida.start();
+        QVERIFY(falhou.wait(60000));
+        batida.stop();
+        QCOMPARE(falhou.at(0).at(1).toString(), QStringLiteral("E002"));
+        QVERIFY2(falhou.at(0).at(2).toString().contains("limite de tempo"), qPrintable(falhou.at(0).at(2).toString()));
+        // A generous bound: slices aim at 25 ms and a text may overrun by its 50 ms limit.
+        QVERIFY2(maiorIntervalo < 100, qPrintable(QString::number(maiorIntervalo)));
     }
 
     void passo7_idadeDaAgendaEDaContagem_data() {
@@ -420,7 +597,9 @@ private slots:
         QTest::newRow("consulta sem fim") << 1
                                           << "WITH RECURSIVE c(x) AS (SELECT 1000 UNION ALL SELECT x + 1 "
                                              "FROM c) INSERT INTO F510CID (CODCID) SELECT x FROM c"
-                                          << "limite de processamento";
+                                          << "Comando interrompido por exceder o limite";
+        QTest::newRow("pragma como tabela") << 1 << "SELECT * FROM pragma_table_info('F510CID')"
+                                            << "PRAGMA ou tabela virtual";
     }
     void confinamento_recusa() {
         QFETCH(int, passo);

@@ -2,6 +2,7 @@
 // with their arguments and result shapes, every kind of transport trouble as a fault with a
 // code and a detail, abandoned calls, and the fallback hosts 127.0.0.2 to 127.0.0.5.
 #include "EmpresaExemplo.h"
+#include "RespostasHostis.h"
 #include "ServidorEmpresa.h"
 #include "platform/remoting/ServicoSincronizacao.h"
 
@@ -220,6 +221,12 @@ private slots:
         QTest::newRow("AMF truncado")
             << ServidorEmpresa::lixo(QByteArray::fromHex("000000000001000b2f312f6f6e526573756c7400000000")) << FalhaRemota::RespostaInvalida
             << "excede";
+        QTest::newRow("texto referenciado um milhao de vezes")
+            << ServidorEmpresa::lixo(RespostasHostis::pacote(RespostasHostis::textoReferenciado(1 << 20, 1000000, 1000)))
+            << FalhaRemota::RespostaInvalida << "se expande";
+        QTest::newRow("objetos pequenos com os mesmos traits")
+            << ServidorEmpresa::lixo(RespostasHostis::pacote(RespostasHostis::objetosComOsMesmosTraits(8 << 20)))
+            << FalhaRemota::RespostaInvalida << "bytes decodificados";
     }
     void falhas() {
         QFETCH(ServidorEmpresa::Roteiro, roteiro);

@@ -1,5 +1,6 @@
 #include "sync/Confinamento.h"
 
+#include <ctime>
 #include <sqlite3.h>
 
 namespace {
@@ -64,7 +65,8 @@ Confinamento::Confinamento(sqlite3* conexao, const QStringList& tabelas, bool gu
     if (!m_conexao)
         return;
     sqlite3_set_authorizer(m_conexao, &Confinamento::autoriza, this);
-    sqlite3_progress_handler(m_conexao, 10000, &Confinamento::progresso, this);
+    sqlite3_progress_handler(m_conexao, kPassosEntreLeituras, &Confinamento::progresso, this);
+    m_tamanhoAnterior = sqlite3_limit(m_conexao, SQLITE_LIMIT_LENGTH, kTamanhoMaximo);
     if (m_guarda) {
         sqlite3_commit_hook(m_conexao, &Confinamento::aoConfirmar, this);
         sqlite3_rollback_hook(m_conexao, &Confinamento::aoDesfazer, this);
@@ -76,6 +78,7 @@ Confinamento::~Confinamento() {
         return;
     sqlite3_set_authorizer(m_conexao, nullptr, nullptr);
     sqlite3_progress_handler(m_conexao, 0, nullptr, nullptr);
+    sqlite3_limit(m_conexao, SQLITE_LIMIT_LENGTH, m_tamanhoAnterior);
     if (m_guarda) {
         sqlite3_commit_hook(m_conexao, nullptr, nullptr);
         sqlite3_rollback_hook(m_conexao, nullptr, nullptr);
@@ -85,8 +88,10 @@ Confinamento::~Confinamento() {
 Confinamento::TextoServidor::TextoServidor(Confinamento& c)
     : m_c(c) {
     m_c.m_servidor = true;
-    m_c.m_excedeu = false;
-    m_c.m_trabalho = 0;
+    m_c.m_excedeu = Excesso::Nenhum;
+    m_c.m_passos = 0;
+    m_c.m_inicio = std::chrono::steady_clock::now();
+    m_c.m_processadorNoLimite = std::chrono::nanoseconds(-1);
     m_c.m_recusa.clear();
 }
 
@@ -112,7 +117,14 @@ bool Confinamento::tabelaPermitida(const char* tabela, const char* banco) const 
     return false;
 }
 
-void Confinamento::recusaAcao(int acao, const char* a) {
+void Confinamento::recusaAcao(int acao, const char* a, const char* b) {
+    // A table-valued pragma or another virtual table is first set up by the engine, which asks
+    // for an update of the catalogue's type column: naming that would mislead.
+    if (acao == SQLITE_UPDATE && a && b && sqlite3_stricmp(a, "sqlite_master") == 0 &&
+        sqlite3_stricmp(b, "type") == 0) {
+        m_recusa = QStringLiteral("PRAGMA ou tabela virtual");
+        return;
+    }
     m_recusa = QString::fromUtf8(nomeAcao(acao));
     if (a && (acao == SQLITE_INSERT || acao == SQLITE_UPDATE || acao == SQLITE_DELETE ||
               acao == SQLITE_FUNCTION || acao == SQLITE_PRAGMA))
@@ -163,7 +175,7 @@ int Confinamento::autoriza(void* dados, int acao, const char* a, const char* b, 
         // Disabled in the engine anyway; refused here so that no build option can open it.
         // The full-text tokenizer function hands out and takes raw memory addresses.
         if (b && (sqlite3_stricmp(b, "load_extension") == 0 || sqlite3_stricmp(b, "fts3_tokenizer") == 0)) {
-            c->recusaAcao(acao, b);
+            c->recusaAcao(acao, b, nullptr);
             return SQLITE_DENY;
         }
         return SQLITE_OK;
@@ -172,10 +184,10 @@ int Confinamento::autoriza(void* dados, int acao, const char* a, const char* b, 
     case SQLITE_UPDATE:
         if (c->tabelaPermitida(a, banco))
             return SQLITE_OK;
-        c->recusaAcao(acao, a);
+        c->recusaAcao(acao, a, b);
         return SQLITE_DENY;
     default:
-        c->recusaAcao(acao, a);
+        c->recusaAcao(acao, a, b);
         return SQLITE_DENY;
     }
 }
@@ -184,10 +196,25 @@ int Confinamento::progresso(void* dados) {
     auto* c = static_cast<Confinamento*>(dados);
     if (!c->m_servidor)
         return 0;
-    if (++c->m_trabalho <= kLimiteTrabalho)
+    c->m_passos += kPassosEntreLeituras;
+    if (c->m_passos > kLimitePassos) {
+        c->m_excedeu = Excesso::Trabalho;
+        return 1;
+    }
+    using namespace std::chrono;
+    const auto decorrido = steady_clock::now() - c->m_inicio;
+    if (decorrido <= milliseconds(kLimiteTempoMs))
         return 0;
-    c->m_excedeu = true;
-    return 1;
+    // The thread's processor time is a system call: read only once a text has run long.
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    const nanoseconds processador = seconds(t.tv_sec) + nanoseconds(t.tv_nsec);
+    if (c->m_processadorNoLimite.count() < 0)
+        c->m_processadorNoLimite = processador;
+    if (processador - c->m_processadorNoLimite > milliseconds(kFolgaProcessadorMs) ||
+        decorrido > milliseconds(kLimiteParedeMs))
+        c->m_excedeu = Excesso::Tempo;
+    return c->m_excedeu == Excesso::Nenhum ? 0 : 1;
 }
 
 int Confinamento::aoConfirmar(void* dados) {

@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "sync/Confinamento.h"
 
+#include <algorithm>
 #include <optional>
 #include <sqlite3.h>
 
@@ -87,6 +88,70 @@ bool maisDeUmComando(sqlite3* h, const QString& texto) {
     sqlite3_finalize(st);
     return resto && !QByteArray(resto).trimmed().isEmpty();
 }
+// The rows of the step's tables that belong to the device and no server text may create, change
+// or delete: typed orders and quotes with their items, and customers created or changed here.
+// Compared whole, as stored, before the commit: whatever way a text found to reach them
+// (a REPLACE that deletes without a delete trigger, an update that moves a key) shows.
+struct LinhasDoAparelho {
+    QString tabela;
+    QList<QByteArray> linhas;
+};
+
+QList<LinhasDoAparelho> linhasDoAparelho(sqlite3* h, int passo) {
+    struct Consulta {
+        const char* tabela;
+        const char* condicao;
+    };
+    static const Consulta pedidos[] = {{"F530PDF", "IFNULL(CODINT, 0) IN (0, '')"},
+                                       {"F530IPF", "IFNULL(CODINT, 0) IN (0, '')"}};
+    static const Consulta clientes[] = {{"F510CLI", "STUCLI IN ('A', 'N')"}};
+    QList<LinhasDoAparelho> r;
+    if (passo != 4 && passo != 6)
+        return r;
+    for (const Consulta& c : passo == 4 ? QList<Consulta>(std::begin(pedidos), std::end(pedidos))
+                                        : QList<Consulta>(std::begin(clientes), std::end(clientes))) {
+        const QByteArray sql = QByteArrayLiteral("SELECT * FROM ") + c.tabela + " WHERE " + c.condicao;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+            const QString erro = QString::fromUtf8(sqlite3_errmsg(h));
+            sqlite3_finalize(st);
+            throw DbError(erro, QString::fromUtf8(sql));
+        }
+        LinhasDoAparelho t{QString::fromLatin1(c.tabela), {}};
+        const int colunas = sqlite3_column_count(st);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            // Each value with its storage class, so that 1, 1.0 and '1' differ.
+            QByteArray linha;
+            for (int i = 0; i < colunas; ++i) {
+                const int tipo = sqlite3_column_type(st, i);
+                linha += char(tipo);
+                if (tipo == SQLITE_INTEGER) {
+                    const qint64 v = sqlite3_column_int64(st, i);
+                    linha.append(reinterpret_cast<const char*>(&v), sizeof v);
+                } else if (tipo == SQLITE_FLOAT) {
+                    const double v = sqlite3_column_double(st, i);
+                    linha.append(reinterpret_cast<const char*>(&v), sizeof v);
+                } else if (tipo != SQLITE_NULL) {
+                    const char* v = static_cast<const char*>(sqlite3_column_blob(st, i));
+                    const int n = sqlite3_column_bytes(st, i);
+                    linha += QByteArray::number(n) + ':';
+                    linha.append(v, n);
+                }
+            }
+            t.linhas.append(linha);
+        }
+        if (rc != SQLITE_DONE) {
+            const QString erro = QString::fromUtf8(sqlite3_errmsg(h));
+            sqlite3_finalize(st);
+            throw DbError(erro, QString::fromUtf8(sql));
+        }
+        sqlite3_finalize(st);
+        std::sort(t.linhas.begin(), t.linhas.end());
+        r.append(t);
+    }
+    return r;
+}
 } // namespace
 
 struct Importacao::Execucao {
@@ -100,7 +165,17 @@ struct Importacao::Execucao {
     sqlite3* conexao = nullptr; // looked up once: the driver hands it out wrapped in a QVariant
     QString invalido;
     std::unique_ptr<Confinamento> jaula;
+    // The device's own rows in the step's tables, as they stood after the clearing.
+    QList<LinhasDoAparelho> aparelho;
 };
+
+QString Importacao::linhasDoAparelhoMudaram(const Execucao& e) {
+    const QList<LinhasDoAparelho> agora = linhasDoAparelho(e.conexao, e.passo);
+    for (qsizetype i = 0; i < agora.size(); ++i)
+        if (agora.at(i).linhas != e.aparelho.value(i).linhas)
+            return agora.at(i).tabela;
+    return QString();
+}
 
 Importacao::Importacao(BaseController& conexao, QObject* parent)
     : QObject(parent)
@@ -381,6 +456,7 @@ void Importacao::comeca(Execucao& e) {
             executa(QString(), QStringLiteral("I"));
         }
         limpaPasso(e.passo);
+        e.aparelho = linhasDoAparelho(e.conexao, e.passo);
     } catch (const DbError& erro) {
         falha(e, erro.mensagem() + QStringLiteral(" - ") + erro.comando());
     }
@@ -397,8 +473,12 @@ void Importacao::executaTexto(Execucao& e, const QString& texto) {
         if (!e.jaula->recusa().isEmpty())
             falha(e, QStringLiteral("Comando não permitido na importação: ") + e.jaula->recusa() +
                          QStringLiteral(" - ") + texto);
-        if (e.jaula->excedeu())
+        if (e.jaula->excedeu() == Confinamento::Excesso::Trabalho)
             falha(e, QStringLiteral("Comando interrompido por exceder o limite de processamento - ") + texto);
+        if (e.jaula->excedeu() == Confinamento::Excesso::Tempo)
+            falha(e, QStringLiteral("Comando interrompido por exceder o limite de tempo de %1 ms - ")
+                             .arg(Confinamento::kLimiteTempoMs) +
+                         texto);
         if (maisDeUmComando(e.conexao, texto))
             falha(e, QStringLiteral("Mais de um comando no mesmo texto - ") + texto);
         falha(e, erro.mensagem() + QStringLiteral(" - ") + texto);
@@ -432,12 +512,21 @@ bool Importacao::avanca(Execucao& e, qint64 orcamentoMs) {
                 }
             }
             ++e.feitos;
-            if (orcamentoMs >= 0 && (e.feitos & 63) == 0 && relogio.elapsed() >= orcamentoMs)
+            // After every text: one slow text must not carry the slice far past its target.
+            if (orcamentoMs >= 0 && relogio.elapsed() >= orcamentoMs)
                 return false;
         }
         ++e.externa;
         e.interna = 0;
     }
+    QString alterada;
+    try {
+        alterada = linhasDoAparelhoMudaram(e);
+    } catch (const DbError& erro) {
+        falha(e, erro.mensagem() + QStringLiteral(" - ") + erro.comando());
+    }
+    if (!alterada.isEmpty())
+        falha(e, QStringLiteral("Os comandos do servidor alteraram linhas do aparelho em %1.").arg(alterada));
     try {
         Confinamento::FimProprio proprio(*e.jaula);
         executa(QString(), QStringLiteral("F"));

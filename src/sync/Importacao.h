@@ -106,6 +106,7 @@ private:
     void fatia();
     void executa(const QString& comando, const QString& flag = QString());
     static QString validaResultado(const QVariant& resultado, qsizetype* total);
+    static QString linhasDoAparelhoMudaram(const Execucao& e);
 
     BaseController& m_conexao;
     std::unique_ptr<Execucao> m_exec;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -25,9 +26,23 @@ struct ErroLeitura {
 // caller to walk.
 struct Entrada {
     QVariant valor;
-    quint64 peso = 1;
+    quint64 nos = 1;
+    quint64 bytes = 0;
     bool pronta = false;
 };
+
+// Where the count stood when a value began: what it has grown since is the value's weight.
+struct Marca {
+    quint64 nos;
+    quint64 bytes;
+};
+
+// The decoded size of a reply is estimated as it is read, references expanded: every value
+// slot, every character of a text (also of a text given by reference), every member of an
+// object. A real reply of statement texts comes to about twice its size.
+constexpr quint64 CustoValor = sizeof(QVariant);
+constexpr quint64 CustoMembro = 96; // a map node with its key and value
+constexpr quint64 CustoMapa = 64;
 
 struct Traits {
     QString classe;
@@ -43,7 +58,8 @@ public:
         , m_p(m_inicio)
         , m_fim(m_inicio + d.size())
         // Generous for real replies (which use few references) and still a bound.
-        , m_limiteNos(quint64(d.size()) * 16 + (1u << 20)) {}
+        , m_limiteNos(quint64(d.size()) * 16 + (1u << 20))
+        , m_limiteBytes(quint64(d.size()) * Amf::OrcamentoPorByte + Amf::OrcamentoMinimo) {}
 
     Amf::Pacote pacote() {
         Amf::Pacote pk;
@@ -82,7 +98,7 @@ private:
     void exige(quint64 n, const char* oque) const {
         if (n > quint64(resta()))
             erro(QStringLiteral("%1 de %2 bytes excede os %3 bytes restantes")
-                     .arg(QLatin1String(oque))
+                     .arg(QString::fromUtf8(oque))
                      .arg(n)
                      .arg(resta()));
     }
@@ -116,14 +132,32 @@ private:
         exige(n, "texto");
         const QString s = QString::fromUtf8(reinterpret_cast<const char*>(m_p), qsizetype(n));
         m_p += n;
+        conta(0, quint64(s.size()) * 2);
         return s;
     }
     QString texto16() { return utf8(u16()); }
 
-    void conta(quint64 nos) {
+    void conta(quint64 nos, quint64 bytes) {
         m_nos += nos;
+        m_bytes += bytes;
         if (m_nos > m_limiteNos)
             erro(QStringLiteral("a resposta se expande além de %1 valores").arg(m_limiteNos));
+        if (m_bytes > m_limiteBytes)
+            erro(QStringLiteral("a resposta se expande além de %1 bytes decodificados").arg(m_limiteBytes));
+    }
+    // Before room for n values is taken: a count within the bytes left may still be far more
+    // than the budget allows.
+    void reservaLista(QVariantList& l, quint64 n) {
+        if (m_bytes + n * CustoValor > m_limiteBytes)
+            erro(QStringLiteral("lista de %1 valores excede o limite de %2 bytes decodificados")
+                     .arg(n)
+                     .arg(m_limiteBytes));
+        l.reserve(qsizetype(n));
+    }
+    Marca medida() const { return {m_nos, m_bytes}; }
+    // The entry of a finished value that began at antes (its own slot included).
+    Entrada entrada(const QVariant& v, Marca antes) const {
+        return {v, m_nos - antes.nos + 1, m_bytes - antes.bytes + CustoValor, true};
     }
     void profundidade(int prof) const {
         if (prof > Amf::ProfundidadeMaxima)
@@ -135,7 +169,7 @@ private:
         const Entrada& e = tabela[qsizetype(indice)];
         if (!e.pronta)
             erro(QStringLiteral("referência circular %1 %2").arg(QLatin1String(tipo)).arg(indice));
-        conta(e.peso);
+        conta(e.nos, e.bytes);
         return e.valor;
     }
     static QVariant dataDe(double ms, bool* ok) {
@@ -150,7 +184,7 @@ private:
     QVariant valor0(int prof, QString* classe) {
         profundidade(prof);
         const quint8 marca = u8();
-        conta(1);
+        conta(1, CustoValor);
         switch (marca) {
         case 0x00: return dbl();
         case 0x01: return u8() != 0;
@@ -164,12 +198,12 @@ private:
             u32(); // count: a hint that PHP gateways do not always keep
             const qsizetype idx = m_refs0.size();
             m_refs0.append(Entrada{});
-            const quint64 antes = m_nos;
+            const Marca antes = medida();
             QVariantMap mapa = propriedades0(prof);
             QVariant v = listaSeIndices(mapa, 0, {});
             if (!v.isValid())
                 v = mapa;
-            m_refs0[idx] = {v, m_nos - antes + 1, true};
+            m_refs0[idx] = entrada(v, antes);
             return v;
         }
         case 0x0A: {
@@ -177,12 +211,12 @@ private:
             exige(n, "lista estrita"); // every element takes at least one byte
             const qsizetype idx = m_refs0.size();
             m_refs0.append(Entrada{});
-            const quint64 antes = m_nos;
+            const Marca antes = medida();
             QVariantList l;
-            l.reserve(n);
+            reservaLista(l, n);
             for (quint32 i = 0; i < n; ++i)
                 l.append(valor0(prof + 1, nullptr));
-            m_refs0[idx] = {l, m_nos - antes + 1, true};
+            m_refs0[idx] = entrada(l, antes);
             return l;
         }
         case 0x0B: {
@@ -216,6 +250,7 @@ private:
 
     QVariantMap propriedades0(int prof) {
         QVariantMap m;
+        conta(0, CustoMapa);
         for (;;) {
             const QString chave = texto16();
             if (chave.isEmpty()) {
@@ -223,6 +258,7 @@ private:
                     erro(QStringLiteral("fim de objeto AMF0 esperado"));
                 return m;
             }
+            conta(0, CustoMembro);
             m.insert(chave, valor0(prof + 1, nullptr));
         }
     }
@@ -230,9 +266,9 @@ private:
     QVariant objeto0(int prof, const QString*) {
         const qsizetype idx = m_refs0.size();
         m_refs0.append(Entrada{});
-        const quint64 antes = m_nos;
+        const Marca antes = medida();
         QVariant v = propriedades0(prof);
-        m_refs0[idx] = {v, m_nos - antes + 1, true};
+        m_refs0[idx] = entrada(v, antes);
         return v;
     }
 
@@ -287,6 +323,7 @@ private:
             const quint32 i = h >> 1;
             if (i >= quint32(m_ctx3.textos.size()))
                 erro(QStringLiteral("referência de texto %1 inexistente").arg(i));
+            conta(0, quint64(m_ctx3.textos[i].size()) * 2);
             return m_ctx3.textos[i];
         }
         QString s = utf8(h >> 1);
@@ -310,14 +347,14 @@ private:
         m_ctx3.objetos.append(Entrada{});
         return m_ctx3.objetos.size() - 1;
     }
-    void conclui3(qsizetype idx, const QVariant& v, quint64 antes) {
-        m_ctx3.objetos[idx] = {v, m_nos - antes + 1, true};
+    void conclui3(qsizetype idx, const QVariant& v, Marca antes) {
+        m_ctx3.objetos[idx] = entrada(v, antes);
     }
 
     QVariant valor3(int prof, QString* classe) {
         profundidade(prof);
         const quint8 marca = u8();
-        conta(1);
+        conta(1, CustoValor);
         QVariant v;
         quint32 n = 0;
         switch (marca) {
@@ -336,8 +373,9 @@ private:
             if (referencia3(&v, &n))
                 return v;
             const qsizetype idx = reserva3();
+            const Marca antes = medida();
             v = utf8(n);
-            conclui3(idx, v, m_nos);
+            conclui3(idx, v, antes);
             return v;
         }
         case 0x08: {
@@ -348,7 +386,7 @@ private:
             v = dataDe(dbl(), &ok);
             if (!ok)
                 erro(QStringLiteral("data fora do intervalo"));
-            conclui3(idx, v, m_nos);
+            conclui3(idx, v, medida());
             return v;
         }
         case 0x09: return lista3(prof, classe);
@@ -358,9 +396,11 @@ private:
                 return v;
             const qsizetype idx = reserva3();
             exige(n, "bytes");
+            const Marca antes = medida();
+            conta(0, n);
             v = QByteArray(reinterpret_cast<const char*>(m_p), n);
             m_p += n;
-            conclui3(idx, v, m_nos);
+            conclui3(idx, v, antes);
             return v;
         }
         case 0x0D:
@@ -369,11 +409,11 @@ private:
             if (referencia3(&v, &n))
                 return v;
             const qsizetype idx = reserva3();
-            const quint64 antes = m_nos;
+            const Marca antes = medida();
             u8(); // fixed-length flag
             const int tam = marca == 0x0F ? 8 : 4;
             exige(quint64(n) * tam, "vetor");
-            conta(n);
+            conta(n, quint64(n) * CustoValor);
             QVariantList l;
             l.reserve(n);
             for (quint32 i = 0; i < n; ++i) {
@@ -391,12 +431,12 @@ private:
             if (referencia3(&v, &n))
                 return v;
             const qsizetype idx = reserva3();
-            const quint64 antes = m_nos;
+            const Marca antes = medida();
             u8();
             texto3(); // element type name
             exige(n, "vetor");
             QVariantList l;
-            l.reserve(n);
+            reservaLista(l, n);
             for (quint32 i = 0; i < n; ++i)
                 l.append(valor3(prof + 1, nullptr));
             conclui3(idx, l, antes);
@@ -406,12 +446,14 @@ private:
             if (referencia3(&v, &n))
                 return v;
             const qsizetype idx = reserva3();
-            const quint64 antes = m_nos;
+            const Marca antes = medida();
             u8(); // weak keys flag
             exige(quint64(n) * 2, "dicionário");
             QVariantMap m;
+            conta(0, CustoMapa);
             for (quint32 i = 0; i < n; ++i) {
                 const QString chave = valor3(prof + 1, nullptr).toString();
+                conta(0, CustoMembro);
                 m.insert(chave, valor3(prof + 1, nullptr));
             }
             conclui3(idx, m, antes);
@@ -427,17 +469,18 @@ private:
         if (referencia3(&v, &n))
             return v;
         const qsizetype idx = reserva3();
-        const quint64 antes = m_nos;
+        const Marca antes = medida();
         QVariantMap assoc;
         for (;;) {
             const QString chave = texto3();
             if (chave.isEmpty())
                 break;
+            conta(0, CustoMembro);
             assoc.insert(chave, valor3(prof + 1, nullptr));
         }
         exige(n, "lista"); // every element takes at least one byte
         QVariantList densa;
-        densa.reserve(n);
+        reservaLista(densa, n);
         for (quint32 i = 0; i < n; ++i)
             densa.append(valor3(prof + 1, nullptr));
         if (assoc.isEmpty()) {
@@ -445,6 +488,7 @@ private:
         } else {
             v = listaSeIndices(assoc, densa.size(), densa);
             if (!v.isValid()) {
+                conta(0, quint64(densa.size()) * CustoMembro);
                 for (qsizetype i = 0; i < densa.size(); ++i)
                     assoc.insert(QString::number(i), densa[i]);
                 v = assoc;
@@ -473,6 +517,7 @@ private:
             const quint32 selados = h >> 4;
             t.classe = texto3();
             exige(selados, "membros");
+            conta(0, quint64(selados) * sizeof(QString));
             t.membros.reserve(selados);
             for (quint32 i = 0; i < selados; ++i)
                 t.membros.append(texto3());
@@ -481,7 +526,7 @@ private:
         if (classe)
             *classe = t.classe;
         const qsizetype idx = reserva3();
-        const quint64 antes = m_nos;
+        const Marca antes = medida();
         QVariant v;
         if (t.externalizavel) {
             // The wrappers carry one value of their own; other externalizable classes have a
@@ -493,6 +538,7 @@ private:
                 erro(QStringLiteral("classe externalizável %1 não suportada").arg(t.classe));
         } else {
             QVariantMap m;
+            conta(0, CustoMapa + quint64(t.membros.size()) * CustoMembro);
             for (const QString& nome : std::as_const(t.membros))
                 m.insert(nome, valor3(prof + 1, nullptr));
             if (t.dinamico) {
@@ -500,6 +546,7 @@ private:
                     const QString chave = texto3();
                     if (chave.isEmpty())
                         break;
+                    conta(0, CustoMembro);
                     m.insert(chave, valor3(prof + 1, nullptr));
                 }
             }
@@ -514,6 +561,8 @@ private:
     const uchar* m_fim;
     quint64 m_nos = 0;
     quint64 m_limiteNos;
+    quint64 m_bytes = 0;
+    quint64 m_limiteBytes;
     QList<Entrada> m_refs0;
     Contexto3 m_ctx3;
 };
@@ -806,6 +855,11 @@ FalhaRemota invalida(const QString& detalhe) {
     return {QString::fromLatin1(FalhaRemota::RespostaInvalida), detalhe, QString()};
 }
 
+FalhaRemota semMemoria(qsizetype bytes) {
+    return {QString::fromLatin1(FalhaRemota::RespostaGrande),
+            QStringLiteral("A resposta de %1 bytes não cabe na memória do aparelho.").arg(bytes), QString()};
+}
+
 } // namespace
 
 QByteArray Amf::codifica(const Pacote& pacote) {
@@ -837,9 +891,14 @@ QByteArray Amf::codifica(const Pacote& pacote) {
 }
 
 std::optional<Amf::Pacote> Amf::decodifica(QByteArrayView bytes, FalhaRemota* falha) {
-    Leitor l(bytes);
     try {
+        Leitor l(bytes);
         return l.pacote();
+    } catch (const std::bad_alloc&) {
+        // What was decoded so far is already freed by now.
+        if (falha)
+            *falha = semMemoria(bytes.size());
+        return std::nullopt;
     } catch (const ErroLeitura& e) {
         if (falha)
             *falha = invalida(QStringLiteral("Resposta AMF inválida no byte %1 de %2: %3.")
@@ -874,7 +933,10 @@ QByteArray Amf::codificaChamada(const Chamada& c) {
     return codifica(p);
 }
 
-Amf::Resposta Amf::interpretaResposta(QByteArrayView bytes, int numeroResposta) {
+namespace Amf {
+namespace {
+
+Resposta interpreta(QByteArrayView bytes, int numeroResposta) {
     Resposta r;
     if (bytes.isEmpty()) {
         r.falha = invalida(QStringLiteral("Resposta vazia do servidor."));
@@ -922,4 +984,17 @@ Amf::Resposta Amf::interpretaResposta(QByteArrayView bytes, int numeroResposta) 
     else
         r.resultado = achada->corpo;
     return r;
+}
+
+} // namespace
+} // namespace Amf
+
+Amf::Resposta Amf::interpretaResposta(QByteArrayView bytes, int numeroResposta) {
+    try {
+        return interpreta(bytes, numeroResposta);
+    } catch (const std::bad_alloc&) {
+        Resposta r;
+        r.falha = semMemoria(bytes.size());
+        return r;
+    }
 }

@@ -51,11 +51,16 @@ struct Pacote {
     QList<Mensagem> mensagens;
 };
 
-// Limits of the decoder.
+// Limits of the decoder. The decoded size of a reply (estimated as it is read, references
+// expanded) may reach OrcamentoPorByte times its size plus OrcamentoMinimo bytes; a reply of
+// statement texts takes about twice its size.
 inline constexpr int ProfundidadeMaxima = 64;
+inline constexpr quint64 OrcamentoPorByte = 4;
+inline constexpr quint64 OrcamentoMinimo = quint64(1) << 20;
 
 QByteArray codifica(const Pacote& pacote);
 // The packet, or nullopt with *falha filled (code RespostaInvalida).
+// Running out of memory while decoding gives nullopt too, with code RespostaGrande.
 std::optional<Pacote> decodifica(QByteArrayView bytes, FalhaRemota* falha);
 
 // One remote-object call packet: AMF0 envelope, target "null", response "/N", body a strict
@@ -76,6 +81,7 @@ struct Resposta {
     QVariant resultado;
     FalhaRemota falha;
 };
+// Never throws: running out of memory gives a fault with code RespostaGrande.
 Resposta interpretaResposta(QByteArrayView bytes, int numeroResposta);
 
 } // namespace Amf

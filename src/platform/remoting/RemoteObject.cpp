@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#include <new>
 
 Q_LOGGING_CATEGORY(lcRemoting, "trilho.remoting", QtInfoMsg)
 
@@ -165,8 +166,14 @@ void RemoteObject::terminou(quint64 id) {
         entrega(c.operacao, id, nullptr, &f);
         return;
     }
-    const QByteArray corpo = r->readAll();
-    const Amf::Resposta resposta = Amf::interpretaResposta(corpo, c.numero);
+    Amf::Resposta resposta;
+    try {
+        resposta = Amf::interpretaResposta(r->readAll(), c.numero);
+    } catch (const std::bad_alloc&) {
+        // The body itself did not fit; the decoder turns its own failures into faults.
+        resposta.falha = {QString::fromLatin1(FalhaRemota::RespostaGrande),
+                          QStringLiteral("A resposta de %1 não cabe na memória do aparelho.").arg(m_endpoint), {}};
+    }
     if (resposta.sucesso)
         entrega(c.operacao, id, &resposta.resultado, nullptr);
     else
