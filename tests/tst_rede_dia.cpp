@@ -64,6 +64,15 @@ class TstRedeDia : public QObject {
         VE(p->toca(QStringLiteral("OK")));
         VE(p->some(trecho));
     }
+    // Home when the screen has it, else back, until the main menu shows.
+    void voltaAoMenu() {
+        for (int i = 0; i < 6 && !p->acha(QStringLiteral("btCliente")); ++i) {
+            if (!p->toca(p->acha(QStringLiteral("⌂"))))
+                p->toca(p->acha(QStringLiteral("‹")));
+            p->aguarda(250);
+        }
+        VE(p->espera(QStringLiteral("btCliente")));
+    }
     void iniciaApp() {
         tv = std::make_unique<TrilhoVenda>();
         tv->inicia();
@@ -77,7 +86,7 @@ class TstRedeDia : public QObject {
 private slots:
     void initTestCase() {
         s_anterior = qInstallMessageHandler(capturaAvisos);
-        RelogioTeste::defineLocal(QDateTime::currentDateTime().toString(Qt::ISODate));
+        RelogioTeste::defineLocal(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral("T10:00:00"));
         amb = std::make_unique<AmbienteTeste>();
         empresa = std::make_unique<EmpresaExemplo>();
         servidor = std::make_unique<ServidorEmpresa>();
@@ -127,6 +136,37 @@ private slots:
         VE(p->toca(QStringLiteral("btOk")));
         VE(p->espera(QStringLiteral("btCliente"), 8000));
         foto(QStringLiteral("menu"));
+        // The synchronisation of the first step was today's.
+        VE(p->esperaVer(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+
+    void lembrete() {
+        VE(p->toca(QStringLiteral("btAgenda")));
+        VE(p->toca(QStringLiteral("+")));
+        VE(p->digita(QStringLiteral("datEve"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+        VE(p->toca(p->junto(QStringLiteral("Hora"), QStringLiteral("Escolher"))));
+        QQuickItem* hora = p->traz(QStringLiteral("10"), p->acha(QStringLiteral("01")));
+        VE(hora);
+        p->toca(hora);
+        VE(p->toca(QStringLiteral("30")));
+        p->tocaDuplo(p->acha(QStringLiteral("30")));
+        VE(p->some(QStringLiteral("45")));
+        VE(p->digita(QStringLiteral("titEve"), QStringLiteral("Visita ao Mercado do Dia")));
+        VE(p->digita(QStringLiteral("desEve"), QStringLiteral("Levar a tabela nova")));
+        // A new reminder reminds an hour before unless told otherwise.
+        VE(p->ve(QStringLiteral("1 hora")));
+        foto(QStringLiteral("lembrete"));
+        VE(p->toca(QStringLiteral("Salvar")));
+        confirmaAlerta(QStringLiteral("Inclusão realizada com sucesso!"));
+        VE(p->esperaVer(QStringLiteral("Visita ao Mercado do Dia")));
+        foto(QStringLiteral("agenda"));
+        voltaAoMenu();
+        // Due within the hour: the menu's banner names it.
+        QQuickItem* banner = p->espera(QStringLiteral("banner"));
+        VE(banner);
+        QTRY_VERIFY(banner->property("documento").toString().contains(QStringLiteral("Visita ao Mercado do Dia")));
+        VE(banner->property("documento").toString().contains(QStringLiteral("10:30")));
+        foto(QStringLiteral("menu-lembrete"));
     }
 
     void cadastraCliente() {
@@ -175,7 +215,7 @@ private slots:
     }
 
     void escreveMensagem() {
-        VE(p->toca(QStringLiteral("⌂")) || p->toca(QStringLiteral("‹")));
+        voltaAoMenu();
         VE(p->toca(QStringLiteral("btMensagem")));
         VE(p->toca(QStringLiteral("+")));
         VE(p->toca(QStringLiteral("Adicionar")));

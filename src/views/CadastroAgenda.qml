@@ -47,6 +47,7 @@ TelaBase {
                     Rotulo { text: "Data" }
                     CampoTexto {
                         id: datEve
+                        objectName: "datEve"
                         Layout.fillWidth: true
                         placeholderText: "dd/mm/aaaa"
                         inputMethodHints: Qt.ImhDate
@@ -84,6 +85,7 @@ TelaBase {
             }
             Rotulo { text: "Título" }
             CampoTexto {
+                objectName: "titEve"
                 Layout.fillWidth: true
                 cor: pagina.cores.titEve || "#F1F2F3"
                 text: pagina.tela ? pagina.tela.titEve : ""
@@ -91,6 +93,7 @@ TelaBase {
             }
             Rotulo { text: "Descrição" }
             AreaTexto {
+                objectName: "desEve"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 140
                 cor: pagina.cores.desEve || "#F1F2F3"

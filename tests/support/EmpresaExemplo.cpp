@@ -397,7 +397,14 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                            QStringLiteral("INSERT INTO F599MSU (CODUSU, CODEMP, NOMUSU, CODCCU, CODSUP) "
                                           "VALUES (7, %1, 'SUPERVISOR', %2, 7)")
                                .arg(emp)
-                               .arg(ccu)});
+                               .arg(ccu),
+                           // The salesperson is a message user too: her sent messages name her.
+                           QStringLiteral("INSERT INTO F599MSU (CODUSU, CODEMP, NOMUSU, CODCCU, CODSUP) "
+                                          "VALUES (%3, %1, '%4', %2, 7)")
+                               .arg(emp)
+                               .arg(ccu)
+                               .arg(kUsuario)
+                               .arg(nomeUsuario())});
         for (int i = 1; i <= (m_grande ? 500 : 3); ++i)
             rpe << QStringLiteral(
                        "INSERT INTO F500RPE (CODEMP, CODCCU, CODVEN, CODCLI, CODPRO, QTDPEN, VLRPEN, DATPEN) "

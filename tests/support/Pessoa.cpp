@@ -260,9 +260,11 @@ void Pessoa::tocaEm(QPointF ponto) {
     aguarda();
 }
 
-void Pessoa::toca(QQuickItem* item) {
-    if (item)
-        tocaEm(centro(item));
+bool Pessoa::toca(QQuickItem* item) {
+    if (!item)
+        return false;
+    tocaEm(centro(item));
+    return true;
 }
 
 bool Pessoa::toca(const QString& rotulo) {

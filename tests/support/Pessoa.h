@@ -39,7 +39,7 @@ public:
 
     // A tap (press and release) at the item's centre, or at a point inside it.
     bool toca(const QString& rotulo);
-    void toca(QQuickItem* item);
+    bool toca(QQuickItem* item);
     void tocaEm(QPointF ponto);
     void tocaDuplo(QQuickItem* item);
     // Taps the field, clears what it holds and types `texto` as key presses.
