@@ -10,6 +10,7 @@
 #include "controllers/Esquema.h"
 #include "platform/Configuracao.h"
 #include "platform/Popups.h"
+#include "sync/Importacao.h"
 #include "sync/Sincronizacao.h"
 #include "views/AtualizaDadosPHP2.h"
 
@@ -30,6 +31,7 @@ struct Rodada {
     double maiorBloqueioMs = 0;
     double esperaMs = 0; // login, export and the eight calls, until each result is decoded
     double aplicaMs = 0; // the login step and the eight imports
+    QString faseDoMaior; // the progress line shown when the longest block ended
     bool ok = false;
 };
 
@@ -47,10 +49,14 @@ Rodada rodada() {
     // longest the loop could not answer.
     QElapsedTimer passo;
     qint64 maior = 0;
+    QString fase, faseDoMaior;
     QTimer tique;
     tique.setInterval(1);
     QObject::connect(&tique, &QTimer::timeout, [&] {
-        maior = std::max(maior, passo.nsecsElapsed());
+        if (passo.nsecsElapsed() > maior) {
+            maior = passo.nsecsElapsed();
+            faseDoMaior = fase;
+        }
         passo.restart();
     });
     QElapsedTimer total;
@@ -59,6 +65,7 @@ Rodada rodada() {
     bool esperando = true;
     QObject::connect(p->sincronizacao(), &Sincronizacao::progresso, [&](const QString& t) {
         const double agora = total.nsecsElapsed() / 1e6;
+        fase = t;
         const bool chamada = t.startsWith(QLatin1String("Buscando")) || t.startsWith(QLatin1String("Exportando"));
         const bool salvando = t.startsWith(QLatin1String("Salvando"));
         if (chamada || salvando) {
@@ -67,6 +74,11 @@ Rodada rodada() {
             esperando = chamada;
         }
     });
+    // Each slice of an import step, to tell a slow slice (or commit) from a slow decode.
+    if (auto* imp = p->sincronizacao()->findChild<Importacao*>())
+        QObject::connect(imp, &Importacao::andamento, [&](int n, qsizetype feitos, qsizetype de) {
+            fase = QStringLiteral("etapa %1, %2 de %3 comandos").arg(n).arg(feitos).arg(de);
+        });
     total.start();
     passo.start();
     tique.start();
@@ -79,6 +91,7 @@ Rodada rodada() {
     r.aplicaMs = aplica;
     tique.stop();
     r.maiorBloqueioMs = maior / 1e6;
+    r.faseDoMaior = faseDoMaior;
     r.ok = fim && !p;
     if (!r.ok)
         std::fprintf(stderr, "a rodada terminou em erro: %s\n",
@@ -136,8 +149,8 @@ int main(int argc, char** argv) {
         const Rodada r = rodada();
         if (!r.ok)
             return 1;
-        std::printf("rodada %d: %.0f ms (à espera do servidor %.0f ms, aplicando %.0f ms), maior bloqueio %.1f ms\n",
-                    i + 1, r.totalMs, r.esperaMs, r.aplicaMs, r.maiorBloqueioMs);
+        std::printf("rodada %d: %.0f ms (à espera do servidor %.0f ms, aplicando %.0f ms), maior bloqueio %.1f ms (em \"%s\")\n",
+                    i + 1, r.totalMs, r.esperaMs, r.aplicaMs, r.maiorBloqueioMs, qPrintable(r.faseDoMaior));
         melhorTotal = std::min(melhorTotal, r.totalMs);
         maiorBloqueio = std::max(maiorBloqueio, r.maiorBloqueioMs);
     }

@@ -307,6 +307,51 @@ private slots:
         }
     }
 
+    void progresso_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("textos");
+        const QStringList inicio = {"Conectando ao servidor remoto ... 127.0.0.1", "Exportando dados ...",
+                                    "Aguarde atualizando banco de dados ..."};
+        QTest::newRow("completa") << "T"
+                                  << inicio + QStringList{"Buscando as cidades ...",
+                                                          "Salvando no banco de dados 1...",
+                                                          "Buscando a Tabela de Vendas ...",
+                                                          "Salvando no banco de dados 2...",
+                                                          "Buscando as Op.Cliente ...",
+                                                          "Salvando no banco de dados 3...",
+                                                          "Buscando os pedidos ...",
+                                                          "Salvando no banco de dados 4...",
+                                                          "Buscando os produtos ...",
+                                                          "Salvando no banco de dados 5...",
+                                                          "Buscando os clientes ...",
+                                                          "Salvando no banco de dados 6...",
+                                                          "Buscando dados ...",
+                                                          "Salvando no banco de dados 7...",
+                                                          "Buscando os relatórios ...",
+                                                          "Salvando no banco de dados 8...",
+                                                          ""};
+        QTest::newRow("pedidos") << "P"
+                                 << inicio + QStringList{"Buscando os pedidos ...", "Salvando no banco de dados 4...",
+                                                         "Buscando os clientes ...", "Salvando no banco de dados 6...",
+                                                         ""};
+    }
+    void progresso() {
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, textos);
+        sincronizado();
+        amb->carregaFixture("sincronizacao_exportacao.sql");
+        auto* p = abre();
+        QStringList vistos;
+        connect(p, &AtualizaDadosPHP2::msgAtuChanged, this, [&] { vistos << p->msgAtu(); });
+        if (tipo == "T")
+            p->btOk_clickHandler();
+        else
+            p->btEnviar_clickHandler();
+        QVERIFY(esperaFim());
+        QVERIFY2(!popup(), qPrintable(alerta()));
+        QCOMPARE(vistos, textos);
+    }
+
     // ---- the export ----
 
     void exportacao_listaIgualAoArquivoEDepoisSomeDoAparelho() {

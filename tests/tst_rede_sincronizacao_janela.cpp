@@ -8,16 +8,28 @@
 #include "ServidorEmpresa.h"
 #include "TrilhoVenda.h"
 #include "platform/Configuracao.h"
+#include "platform/Popups.h"
+#include "controllers/UsuarioController.h"
 #include "views/AtualizaDadosPHP2.h"
 #include "views/MenuPrincipal.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QPointingDevice>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtWebView/QtWebView>
+
+// Catches the installer address instead of opening a browser.
+class Abertas : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void abre(const QUrl& u) { urls << u; }
+};
 
 class TstRedeSincronizacaoJanela : public QObject {
     Q_OBJECT
@@ -108,6 +120,35 @@ private slots:
         toca(w, acha(w->contentItem(), QStringLiteral("btOk")));
         QTRY_COMPARE(tv.navegador().nome(), QStringLiteral("MenuPrincipal"));
         QCOMPARE(tv.navegador().atual<MenuPrincipal>()->atlUsu(), QStringLiteral("07/03/2024  10:00"));
+        tv.popups().fechaTodos();
+    }
+
+    // The two labels take taps: the wipe label (ADMIN only) asks first, the installer label opens
+    // the configured address.
+    void rotulos_tocados() {
+        AmbienteTeste amb;
+        Configuracao::define(Configuracao::EnderecoInstalador, QStringLiteral("http://127.0.0.1/x/instalar.apk"));
+        TrilhoVenda tv;
+        tv.inicia();
+        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
+        auto* w = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* uc = tv.usuarioController();
+        uc->executa(QStringLiteral("INSERT INTO F599USU (CODUSU, CODEMP, NOMUSU, SENUSU, EXPSEN) VALUES (99999, 1, 'ADMIN', 'x', 'N')"));
+        uc->getUsuario();
+        QVERIFY(AtualizaDadosPHP2::show(tv.popups()));
+        QTRY_VERIFY(camadaPopup(w));
+        QQuickItem* limpar = nullptr;
+        QTRY_VERIFY((limpar = acha(camadaPopup(w), QStringLiteral("btLimpar"))));
+        tocaComDedo(w, limpar);
+        QCOMPARE(tv.popups().topo()->tipo, Popups::Tipo::Confirmacao);
+        tv.popups().cancelaTopo();
+
+        Abertas abertas;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &abertas, "abre");
+        toca(w, acha(camadaPopup(w), QStringLiteral("lbAtualizar")));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(abertas.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1/x/instalar.apk"))});
         tv.popups().fechaTodos();
     }
 };

@@ -165,12 +165,20 @@ void Sincronizacao::recebeu(quint64 id, const QString&, const QVariant& valor) {
     if (id == 0 || id != m_idChamada)
         return;
     m_idChamada = 0;
-    if (m_operacao == Operacao::AtualizaUsuario)
-        resultadoLogin(valor);
-    else if (m_operacao == Operacao::ComandoExporta)
-        respostaExporta(valor);
-    else
-        resultadoPasso(passoDe(m_operacao), valor);
+    // Nothing may leave a network event: whatever fails here ends the run with its code.
+    try {
+        if (m_operacao == Operacao::AtualizaUsuario)
+            resultadoLogin(valor);
+        else if (m_operacao == Operacao::ComandoExporta)
+            respostaExporta(valor);
+        else
+            resultadoPasso(passoDe(m_operacao), valor);
+    } catch (const std::exception& e) {
+        desfazAberta();
+        const int passo = passoDe(m_operacao);
+        const QString d = QString::fromLocal8Bit(e.what());
+        termina(passo ? Importacao::mensagemFalha(passo, d) : mensagemE001(d), passo == 5);
+    }
 }
 
 void Sincronizacao::falhouChamada(quint64 id, const QString&, const FalhaRemota& falha) {
@@ -309,6 +317,9 @@ void Sincronizacao::portao(bool exportou) {
     } catch (const DbError& e) {
         desfazAberta();
         return termina(mensagemE001(e.mensagem()), false);
+    } catch (const std::exception& e) {
+        desfazAberta();
+        return termina(mensagemE001(QString::fromLocal8Bit(e.what())), false);
     }
     conclui();
 }

@@ -22,3 +22,8 @@ endforeach()
 
 # The sample-company test seeds its database from `servidor_empresa --sql`.
 add_dependencies(tst_empresa_exemplo servidor_empresa)
+
+# folha_contatos: every PNG of a folder on one contact sheet (scripts/screenshots --dia).
+#   build/folha_contatos <pasta> <folha.png> [colunas] [titulo]
+add_executable(folha_contatos EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/FolhaContatos.cpp)
+target_link_libraries(folha_contatos PRIVATE Qt6::Gui)

@@ -1,0 +1,396 @@
+// A salesperson's day when things go wrong, at the real window: the application itself, offscreen,
+// on a fresh storage folder, against the test company server scripted to fail. The connection
+// drops during the products step, the server refuses the export, and the application is killed
+// (SIGKILL, in a child process: this same program started with --filho) while an import step
+// runs. Every check of a screen reads what a person sees; the database is read only to check
+// what the screen cannot show.
+#include "AmbienteTeste.h"
+#include "EmpresaExemplo.h"
+#include "Pessoa.h"
+#include "RelogioTeste.h"
+#include "ServidorEmpresa.h"
+#include "TrilhoVenda.h"
+#include "platform/Armazenamento.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtWebView/QtWebView>
+#include <cstdio>
+
+namespace {
+QStringList s_avisos;
+QtMessageHandler s_anterior = nullptr;
+
+bool avisoQml(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
+    const bool qml = ctx.category && (qstrncmp(ctx.category, "qml", 3) == 0 || qstrncmp(ctx.category, "js", 2) == 0);
+    return tipo != QtDebugMsg && tipo != QtInfoMsg && (qml || msg.contains(QLatin1String(".qml")));
+}
+
+void capturaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
+    if (avisoQml(tipo, ctx, msg))
+        s_avisos << msg;
+    if (s_anterior)
+        s_anterior(tipo, ctx, msg);
+}
+
+QString pastaFotos() {
+    const QString p = qEnvironmentVariable("DIA_FOTOS");
+    return p.isEmpty() ? QStringLiteral("dia-falhas") : p;
+}
+
+// The fixed day of both processes: the child reads it from the environment.
+const char* const kAgora = "DIA_FALHAS_AGORA";
+
+QQuickWindow* janelaDe(TrilhoVenda& tv) {
+    return tv.engine()->rootObjects().isEmpty() ? nullptr
+                                                : qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
+}
+
+// A typed order of the salesperson for a customer of the company: two items, nothing sent yet.
+QString pedidoDigitado(int numero) {
+    return QStringLiteral(
+               "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODNOW, CODVEN, VENSUB, CODCLI, CODNOV, NOWCLI, "
+               "CODTRA, CODCON, CODOPE, TOTPDF, TOTFLX, OBSCLI, SITPDF, SITFLX, PDFORC, RETPDV, DATPDF, DATENT, "
+               "PDFNOV) VALUES (0, 1, %1, '07032024,094000', 150, NULL, 1, 0, '', 1, 1, 1, 35.5, 0, "
+               "'PEDIDO %1', 'D', 'N', 'N', 'N', DATE('now'), DATE('now', '+1 day'), 'N');"
+               "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, CODPDV, QTDPRO, VLRUNT, VLRTOT, "
+               "USOFLX, QTDFAT, VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, SITIPF, "
+               "SITFLX, PDFNOV, DELITM) VALUES "
+               "(1, %1, 0, 1, 10, 0, 2, 11.5, 23, 0, 0, 0, 5, 11.5, 11.5, 0, 0, 1, 0, 'N', 'D', 'N', 'N', 'N'),"
+               "(1, %1, 0, 2, 10, 0, 1, 12.5, 12.5, 0, 0, 0, 5, 12.5, 12.5, 0, 0, 1, 0, 'N', 'D', 'N', 'N', 'N');")
+        .arg(numero);
+}
+
+// The child: the application on the given storage folder; the salesperson logs in and starts a
+// full run; every progress line she sees is written to stdout until the parent kills it.
+int filho(const QString& pasta) {
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
+        if (avisoQml(tipo, ctx, msg))
+            std::fprintf(stdout, "AVISO: %s\n", qPrintable(msg));
+        std::fflush(stdout);
+    });
+    RelogioTeste::instala();
+    RelogioTeste::defineLocal(qEnvironmentVariable(kAgora));
+    Armazenamento::definePasta(pasta);
+    TrilhoVenda tv;
+    tv.inicia();
+    if (!QTest::qWaitFor([&] { return janelaDe(tv) != nullptr; }, 10000))
+        return 2;
+    janelaDe(tv)->resize(600, 980);
+    if (!QTest::qWaitForWindowExposed(janelaDe(tv)))
+        return 2;
+    Pessoa p(janelaDe(tv));
+    if (!p.espera(QStringLiteral("nomUsu"), 10000) ||
+        !p.digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()) ||
+        !p.digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()) || !p.toca(QStringLiteral("btOk")) ||
+        !p.espera(QStringLiteral("btAtualizar"), 10000) || !p.toca(QStringLiteral("btAtualizar")) ||
+        !p.espera(QStringLiteral("btEnviar"), 10000) || !p.toca(QStringLiteral("btOk")))
+        return 3;
+    QString ultimo;
+    QDeadlineTimer prazo(120000);
+    while (!prazo.hasExpired()) {
+        QQuickItem* linha = p.acha(QStringLiteral("msgAtu"));
+        const QString texto = linha ? linha->property("text").toString() : QString();
+        if (texto != ultimo) {
+            ultimo = texto;
+            std::fprintf(stdout, "progresso: %s\n", qPrintable(texto));
+            std::fflush(stdout);
+        }
+        Pessoa::aguarda(10);
+    }
+    return 4; // never reached: the parent kills it first
+}
+} // namespace
+
+#define VE(cond)                                                                                  \
+    do {                                                                                          \
+        if (!(cond)) {                                                                            \
+            p->foto(pastaFotos(), QStringLiteral("falha-linha-%1.png").arg(__LINE__));             \
+            QVERIFY2(cond, qPrintable(p->textos().join(QStringLiteral(" | "))));                  \
+        }                                                                                         \
+    } while (false)
+
+class TstRedeDiaFalhas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AmbienteTeste> amb;
+    std::unique_ptr<ServidorEmpresa> servidor;
+    std::unique_ptr<EmpresaExemplo> empresa;
+    std::unique_ptr<TrilhoVenda> tv;
+    std::unique_ptr<Pessoa> p;
+    QString m_agora;
+    int m_foto = 0;
+
+    void foto(const QString& nome) {
+        p->aguarda(150);
+        VE(p->foto(pastaFotos(), QStringLiteral("%1-%2.png").arg(++m_foto, 2, 10, QLatin1Char('0')).arg(nome)));
+    }
+    void iniciaApp() {
+        tv = std::make_unique<TrilhoVenda>();
+        tv->inicia();
+        QTRY_VERIFY(janelaDe(*tv));
+        janelaDe(*tv)->resize(600, 980);
+        QVERIFY(QTest::qWaitForWindowExposed(janelaDe(*tv)));
+        p = std::make_unique<Pessoa>(janelaDe(*tv));
+        p->aguarda(300);
+    }
+    void fechaApp() {
+        p.reset();
+        tv.reset();
+        Pessoa::aguarda(100);
+    }
+    void entra() {
+        VE(p->espera(QStringLiteral("nomUsu")));
+        VE(p->digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
+        VE(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        VE(p->toca(QStringLiteral("btOk")));
+        VE(p->espera(QStringLiteral("btAtualizar"), 8000));
+    }
+    // From the main menu: the pop-up of a known user, its fields filled in from the device.
+    void abreSincronizacao() {
+        VE(p->toca(QStringLiteral("btAtualizar")));
+        VE(p->espera(QStringLiteral("btEnviar"), 8000));
+    }
+    // "Atualização Completa" in the open pop-up; the run ends when the pop-up closes.
+    void atualizacaoCompleta() {
+        VE(p->toca(QStringLiteral("btOk")));
+        VE(p->some(QStringLiteral("btEnviar"), 60000));
+        VE(p->espera(QStringLiteral("btAtualizar")));
+    }
+    // The run ends in the alert whose text holds `codigo`: its whole text, as the person reads it.
+    QString alertaDoErro(const QString& codigo) {
+        if (!p->esperaVer(codigo + QStringLiteral(" - "), 60000))
+            return QString();
+        const QStringList t = p->textos();
+        const auto it = std::find_if(t.begin(), t.end(), [&](const QString& s) { return s.contains(codigo); });
+        return *it;
+    }
+    void fechaAlertaECancela() {
+        VE(p->toca(QStringLiteral("OK")));
+        VE(p->toca(QStringLiteral("btCancela")));
+        VE(p->some(QStringLiteral("btEnviar")));
+        VE(p->espera(QStringLiteral("btAtualizar")));
+    }
+    QStringList produtos() { return amb->linhas(QStringLiteral("SELECT * FROM F511PRO ORDER BY CODEMP, CODPRO")); }
+    int linhasDoPedido(int numero) {
+        return amb->valor(QStringLiteral("SELECT (SELECT COUNT(*) FROM F530PDF WHERE CODPDF = %1 AND CODINT = 0) + "
+                                         "(SELECT COUNT(*) FROM F530IPF WHERE CODPDF = %1 AND CODINT = 0)")
+                              .arg(numero))
+            .toInt();
+    }
+    // The statements of the order in the exports the server recorded since the last limpaChamadas.
+    QStringList exportadoDoPedido(int numero) {
+        QStringList r;
+        const QString valor = QStringLiteral(",'%1',").arg(numero);
+        for (const auto& c : servidor->chamadas())
+            if (c.operacao == QLatin1String("comandoExporta"))
+                for (const QString& s : c.argumentos.value(0).toStringList())
+                    if (s.contains(valor))
+                        r << s.left(19);
+        return r;
+    }
+    int chamadasDe(const QString& operacao) { return servidor->operacoesChamadas().count(operacao); }
+
+private slots:
+    void initTestCase() {
+        s_anterior = qInstallMessageHandler(capturaAvisos);
+        m_agora = QDateTime::currentDateTime().toString(Qt::ISODate);
+        qputenv(kAgora, m_agora.toUtf8());
+        RelogioTeste::defineLocal(m_agora);
+        amb = std::make_unique<AmbienteTeste>();
+        empresa = std::make_unique<EmpresaExemplo>();
+        servidor = std::make_unique<ServidorEmpresa>();
+        const bool escutando = QTest::qWaitFor(
+            [&] { return servidor->escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000);
+        QVERIFY2(escutando, qPrintable(servidor->erro()));
+        servidor->defineFonte([this](const QString& op, const QVariantList& args) {
+            return empresa->responde(op, args);
+        });
+        iniciaApp();
+        // A fresh install: the first full run from the login, then the main menu.
+        VE(p->espera(QStringLiteral("btOk")));
+        VE(p->toca(QStringLiteral("btOk")));
+        VE(p->espera(QStringLiteral("gatWeb"), 8000));
+        VE(p->digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
+        VE(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        VE(p->digita(QStringLiteral("serWeb"), QStringLiteral("127.0.0.1")));
+        VE(p->digita(QStringLiteral("gatWeb"), EmpresaExemplo::servico()));
+        VE(p->toca(QStringLiteral("btOk")));
+        VE(p->some(QStringLiteral("gatWeb"), 60000));
+        entra();
+        foto(QStringLiteral("menu"));
+    }
+    void init() {
+        servidor->limpaRoteiros();
+        servidor->limpaChamadas();
+    }
+    // A failed check may leave the pop-up open: the next case starts from the main menu.
+    void cleanup() {
+        if (p)
+            p->usa(Pessoa::Ponteiro::Mouse);
+        if (!p || !p->acha(QStringLiteral("btEnviar")))
+            return;
+        while (p->toca(QStringLiteral("OK")))
+            Pessoa::aguarda(100);
+        p->toca(QStringLiteral("btCancela"));
+        p->some(QStringLiteral("btEnviar"));
+    }
+    void cleanupTestCase() {
+        fechaApp();
+        servidor.reset();
+        amb.reset();
+        QVERIFY2(s_avisos.isEmpty(), qPrintable(s_avisos.join('\n')));
+    }
+
+    // The connection drops at every call of the products step: four retries, then "E015". The
+    // server had accepted the export before the steps began, so the order went with it and left
+    // the device; the products stay as they were, and the next run sends nothing twice.
+    void conexaoCaiNosProdutos_E015() {
+        amb->executaScript(pedidoDigitado(9001));
+        const QStringList antes = produtos();
+        QVERIFY(!antes.isEmpty());
+        servidor->programa(QStringLiteral("atualizaProduto"), ServidorEmpresa::fechaConexao());
+
+        abreSincronizacao();
+        VE(p->toca(QStringLiteral("btOk")));
+        const QString alerta = alertaDoErro(QStringLiteral("E015"));
+        VE(alerta.startsWith(QStringLiteral("E015 - Erro ao BUSCAR produtos.\nTentativas excedidas.Atualização cancelada.")));
+        foto(QStringLiteral("E015"));
+        // The first call and four retries; Qt's HTTP stack may send each once more by itself when
+        // the connection closes before any reply.
+        const int chamadas = chamadasDe(QStringLiteral("atualizaProduto"));
+        QVERIFY2(chamadas >= 1 + 4 && chamadas <= 2 * (1 + 4), qPrintable(QString::number(chamadas)));
+        QCOMPARE(chamadasDe(QStringLiteral("atualizaCliente")), 0);
+        QCOMPARE(produtos(), antes);
+        QCOMPARE(exportadoDoPedido(9001),
+                 QStringList({QStringLiteral("INSERT INTO F530PDF"), QStringLiteral("INSERT INTO F530IPF"),
+                              QStringLiteral("INSERT INTO F530IPF")}));
+        QCOMPARE(linhasDoPedido(9001), 0);
+
+        // The pop-up is idle again: the person taps the full run once more, the line is back.
+        servidor->limpaRoteiros();
+        servidor->limpaChamadas();
+        VE(p->toca(QStringLiteral("OK")));
+        VE(p->some(QStringLiteral("E015 - "), 3000));
+        atualizacaoCompleta();
+        QCOMPARE(chamadasDe(QStringLiteral("atualizaRelatorio")), 1);
+        QCOMPARE(exportadoDoPedido(9001), QStringList());
+        QCOMPARE(produtos(), antes); // the same company sends the same products
+        QCOMPARE(amb->valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        foto(QStringLiteral("menu-depois-E015"));
+    }
+
+    // The server answers the export with an error text: "E010" with that text, and nothing leaves
+    // the device; once the server accepts, the next run sends the order and it goes.
+    void servidorRecusaExportacao_E010() {
+        amb->executaScript(pedidoDigitado(9002));
+        const QString resposta = QStringLiteral("ERRO: tabela F530PDF bloqueada por outro processo");
+        servidor->programa(QStringLiteral("comandoExporta"), ServidorEmpresa::resultado(resposta));
+
+        // With a finger this time.
+        p->usa(Pessoa::Ponteiro::Toque);
+        abreSincronizacao();
+        VE(p->toca(QStringLiteral("btOk")));
+        const QString alerta = alertaDoErro(QStringLiteral("E010"));
+        VE(alerta.startsWith(QStringLiteral("E010 - Erro ao EXPORTAR informações- WEBSERVICE\n\n")));
+        VE(alerta.simplified().remove(QLatin1Char(' ')).contains(QString(resposta).remove(QLatin1Char(' '))));
+        foto(QStringLiteral("E010"));
+        QCOMPARE(chamadasDe(QStringLiteral("atualizaCidade")), 0);
+        QCOMPARE(linhasDoPedido(9002), 3);
+        fechaAlertaECancela();
+
+        servidor->limpaRoteiros();
+        servidor->limpaChamadas();
+        abreSincronizacao();
+        atualizacaoCompleta();
+        QCOMPARE(exportadoDoPedido(9002),
+                 QStringList({QStringLiteral("INSERT INTO F530PDF"), QStringLiteral("INSERT INTO F530IPF"),
+                              QStringLiteral("INSERT INTO F530IPF")}));
+        QCOMPARE(linhasDoPedido(9002), 0);
+        p->usa(Pessoa::Ponteiro::Mouse);
+    }
+
+    // The application is killed while an import step runs: waiting for the step's reply, or
+    // writing its rows inside the step's transaction. The database opens whole, the order is
+    // either still typed on the device or was accepted by the server (never half of it, never
+    // lost), and a full run in a freshly started application completes.
+    void aplicacaoMortaNaImportacao_data() {
+        QTest::addColumn<bool>("gravando");
+        QTest::newRow("esperando o passo") << false;
+        QTest::newRow("gravando o passo") << true;
+    }
+    void aplicacaoMortaNaImportacao() {
+        QFETCH(bool, gravando);
+        const int numero = gravando ? 9004 : 9003;
+        amb->executaScript(pedidoDigitado(numero));
+        const QStringList antes = produtos();
+        const int grande = EmpresaExemplo(true).passo(5).value(0).toList().size();
+        if (gravando)
+            servidor->programaUmaVez(QStringLiteral("atualizaProduto"),
+                                     ServidorEmpresa::resultado(EmpresaExemplo(true).resultado(QStringLiteral("atualizaProduto"))));
+        else
+            servidor->programaUmaVez(QStringLiteral("atualizaProduto"), ServidorEmpresa::atraso(20000));
+        fechaApp();
+
+        QProcess app;
+        app.setProcessChannelMode(QProcess::SeparateChannels);
+        QByteArray saida;
+        const QString alvo = gravando ? QStringLiteral("progresso: Salvando no banco de dados 5...")
+                                      : QStringLiteral("progresso: Buscando os produtos ...");
+        app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filho"), amb->pasta()});
+        QVERIFY(app.waitForStarted());
+        const bool chegou = QTest::qWaitFor(
+            [&] {
+                saida += app.readAllStandardOutput();
+                return saida.contains(alvo.toUtf8()) && chamadasDe(QStringLiteral("atualizaProduto")) == 1;
+            },
+            60000);
+        app.kill(); // SIGKILL
+        QVERIFY(app.waitForFinished(10000));
+        saida += app.readAllStandardOutput();
+        QVERIFY2(chegou, saida.constData());
+        QCOMPARE(app.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(!saida.contains("AVISO:"), saida.constData());
+
+        QCOMPARE(amb->valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        // The products step is all or nothing: the old rows, or (once written) the new ones.
+        if (gravando)
+            QVERIFY(produtos() == antes || produtos().size() == grande);
+        else
+            QCOMPARE(produtos(), antes);
+        const QStringList enviado = exportadoDoPedido(numero);
+        if (enviado.isEmpty())
+            QCOMPARE(linhasDoPedido(numero), 3);
+        else {
+            QCOMPARE(enviado.size(), 3);
+            QCOMPARE(linhasDoPedido(numero), 0);
+        }
+
+        servidor->limpaRoteiros();
+        servidor->limpaChamadas();
+        iniciaApp();
+        entra();
+        abreSincronizacao();
+        atualizacaoCompleta();
+        QCOMPARE(chamadasDe(QStringLiteral("atualizaRelatorio")), 1);
+        QCOMPARE(exportadoDoPedido(numero).size(), enviado.isEmpty() ? 3 : 0);
+        QCOMPARE(linhasDoPedido(numero), 0);
+        QCOMPARE(produtos(), antes);
+        QCOMPARE(amb->valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--filho") == 0)
+        return filho(QString::fromLocal8Bit(argv[2]));
+    TstRedeDiaFalhas t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_rede_dia_falhas.moc"
