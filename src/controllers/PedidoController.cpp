@@ -155,6 +155,13 @@ int PedidoController::deletaNaoSalvo() {
     return executa(QStringLiteral("DELETE FROM F530PDF WHERE PDFNOV = 'S'")).numRowsAffected();
 }
 
+bool PedidoController::temItemPendente(int codPdf, int codInt) {
+    QSqlQuery q = executa(QStringLiteral("SELECT EXISTS (SELECT 1 FROM F530IPF WHERE CODPDF = ? AND CODINT = ? "
+                                         "AND QTDPRO > QTDFAT)"),
+                          {codPdf, codInt});
+    return q.next() && q.value(0).toBool();
+}
+
 QString PedidoController::getSituacao(const QString& situacao) {
     if (situacao == QLatin1String("Cancelado"))
         return QStringLiteral("C");
