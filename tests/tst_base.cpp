@@ -2,11 +2,35 @@
 #include "RelogioTeste.h"
 #include "controllers/BaseController.h"
 #include "controllers/Esquema.h"
+#include "models/Agenda.h"
+#include "models/Cidade.h"
+#include "models/Cliente.h"
+#include "models/Condicao.h"
+#include "models/Estoque.h"
+#include "models/Familia.h"
+#include "models/Financeiro.h"
+#include "models/Generico.h"
+#include "models/Grupo.h"
+#include "models/Imposto.h"
+#include "models/ItemPedido.h"
+#include "models/Mensagem.h"
+#include "models/MensagemDst.h"
+#include "models/MensagemUsu.h"
+#include "models/Operacao.h"
+#include "models/Pedido.h"
+#include "models/Produto.h"
+#include "models/Tabela.h"
+#include "models/TipoCliente.h"
+#include "models/Transacao.h"
+#include "models/Usuario.h"
 
 #include <QFileInfo>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <sqlite3.h>
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class TstBase : public QObject {
     Q_OBJECT
@@ -41,6 +65,54 @@ private:
     static int registraComando(unsigned, void* ctx, void* stmt, void*) {
         static_cast<QStringList*>(ctx)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
         return 0;
+    }
+
+    // Every text field of a record type read from a row that holds '' in some and NULL in the
+    // others (then the other way round) and bound back into a table: each keeps what it held.
+    // Fields that show another field in another form (dates as dd/mm/yyyy) are left out: they
+    // hold no column of their own.
+    template <class T> static void textosVoltamComoEstao() {
+        BaseController b;
+        QStringList colunas;
+        QList<QMetaProperty> campos;
+        const QMetaObject& mo = T::staticMetaObject;
+        for (int i = 0; i < mo.propertyCount(); ++i) {
+            const QMetaProperty p = mo.property(i);
+            T sonda;
+            if (p.isWritable() && p.metaType().id() == QMetaType::QString &&
+                p.writeOnGadget(&sonda, QStringLiteral("x")) && p.readOnGadget(&sonda).toString() == u"x") {
+                colunas << QString::fromLatin1(p.name());
+                campos << p;
+            }
+        }
+        QVERIFY(!colunas.isEmpty());
+        b.executa(QStringLiteral("CREATE TEMP TABLE volta (") + colunas.join(QLatin1Char(',')) +
+                  QLatin1Char(')'));
+        for (int turno = 0; turno < 2; ++turno) {
+            QStringList selecao, marcas;
+            for (int i = 0; i < colunas.size(); ++i)
+                selecao << ((i + turno) % 2 ? QStringLiteral("NULL AS ") : QStringLiteral("'' AS ")) +
+                               colunas[i];
+            const auto linhas = b.consulta<T>(QStringLiteral("SELECT ") + selecao.join(QStringLiteral(", ")));
+            QVERIFY(linhas && linhas->size() == 1);
+            QVariantList valores;
+            for (int i = 0; i < campos.size(); ++i) {
+                const QString v = campos[i].readOnGadget(&linhas->first()).toString();
+                QVERIFY2(v.isEmpty() && v.isNull() == bool((i + turno) % 2), qPrintable(colunas[i]));
+                valores << v;
+                marcas << QStringLiteral("?");
+            }
+            b.executa(QStringLiteral("DELETE FROM volta"));
+            b.executa(QStringLiteral("INSERT INTO volta VALUES (") + marcas.join(QLatin1Char(',')) +
+                          QLatin1Char(')'),
+                      valores);
+            for (int i = 0; i < colunas.size(); ++i)
+                QVERIFY2(b.consulta<Generico>(
+                              QStringLiteral("SELECT quote(%1) AS TEXTO FROM volta").arg(colunas[i]))
+                                 ->first()
+                                 .TEXTO == ((i + turno) % 2 ? QStringLiteral("NULL") : QStringLiteral("''")),
+                         qPrintable(colunas[i]));
+        }
     }
 
 private slots:
@@ -395,6 +467,35 @@ private slots:
             QCOMPARE(g.VALOR, valor);
         QCOMPARE(g.TEXTO.isNull(), texto.isNull());
         QCOMPARE(g.TEXTO, texto);
+    }
+
+    void textosVaziosENulosVoltamComoEstao_data() {
+        QTest::addColumn<std::function<void()>>("verifica");
+        QTest::newRow("Agenda") << std::function<void()>(textosVoltamComoEstao<Agenda>);
+        QTest::newRow("Cidade") << std::function<void()>(textosVoltamComoEstao<Cidade>);
+        QTest::newRow("Cliente") << std::function<void()>(textosVoltamComoEstao<Cliente>);
+        QTest::newRow("Condicao") << std::function<void()>(textosVoltamComoEstao<Condicao>);
+        QTest::newRow("Estoque") << std::function<void()>(textosVoltamComoEstao<Estoque>);
+        QTest::newRow("Familia") << std::function<void()>(textosVoltamComoEstao<Familia>);
+        QTest::newRow("Financeiro") << std::function<void()>(textosVoltamComoEstao<Financeiro>);
+        QTest::newRow("Generico") << std::function<void()>(textosVoltamComoEstao<Generico>);
+        QTest::newRow("Grupo") << std::function<void()>(textosVoltamComoEstao<Grupo>);
+        QTest::newRow("Imposto") << std::function<void()>(textosVoltamComoEstao<Imposto>);
+        QTest::newRow("ItemPedido") << std::function<void()>(textosVoltamComoEstao<ItemPedido>);
+        QTest::newRow("Mensagem") << std::function<void()>(textosVoltamComoEstao<Mensagem>);
+        QTest::newRow("MensagemDst") << std::function<void()>(textosVoltamComoEstao<MensagemDst>);
+        QTest::newRow("MensagemUsu") << std::function<void()>(textosVoltamComoEstao<MensagemUsu>);
+        QTest::newRow("Operacao") << std::function<void()>(textosVoltamComoEstao<Operacao>);
+        QTest::newRow("Pedido") << std::function<void()>(textosVoltamComoEstao<Pedido>);
+        QTest::newRow("Produto") << std::function<void()>(textosVoltamComoEstao<Produto>);
+        QTest::newRow("Tabela") << std::function<void()>(textosVoltamComoEstao<Tabela>);
+        QTest::newRow("TipoCliente") << std::function<void()>(textosVoltamComoEstao<TipoCliente>);
+        QTest::newRow("Transacao") << std::function<void()>(textosVoltamComoEstao<Transacao>);
+        QTest::newRow("Usuario") << std::function<void()>(textosVoltamComoEstao<Usuario>);
+    }
+    void textosVaziosENulosVoltamComoEstao() {
+        QFETCH(std::function<void()>, verifica);
+        verifica();
     }
 
     void dataFormatada() {

@@ -154,6 +154,9 @@ bool ClienteController::validaCPFCNPJ(const QString& tipoPessoa, const QString& 
 
 QString ClienteController::formataCPFCNPJ(const QString& tipoPessoa, const QString& numero) {
     const QString d = getOnlyNumber(numero);
+    // No digits give no number at all, not a mask of separators the form would take as typed.
+    if (d.isEmpty())
+        return QString(QLatin1String(""));
     if (tipoPessoa == QLatin1String("F"))
         return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) +
                QLatin1Char('-') + d.mid(9, 5);
