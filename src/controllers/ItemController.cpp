@@ -163,7 +163,7 @@ void ItemController::getAll(int offset, const QString& codEmp, const QString& co
                        "SUBSTR('Flex Utilizado: ' || IFNULL(I.USOFLX, '') || ") +
         brancos(29) +
         QStringLiteral(
-            ", 1, 33) || 'Total: ' || IFNULL(I.VLRTOT, '') AS LSTITEM "
+            ", 1, 33) || 'Total: ' || IFNULL(I.VLRTOT, '') AS LSTITEM, COUNT(*) OVER () AS NUMREG "
             "FROM F530IPF I "
             "JOIN F511PRO PR ON PR.CODEMP = I.CODEMP AND PR.CODCCU = I.CODCCU AND PR.CODPRO = I.CODPRO "
             "JOIN F515CCU C ON C.CODCCU = I.CODCCU AND C.CODEMP = I.CODEMP "

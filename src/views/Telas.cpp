@@ -10,6 +10,7 @@
 #include "views/EstoqueCliente.h"
 #include "views/EstoqueDatas.h"
 #include "views/InfoFinanc.h"
+#include "views/ItensPedido.h"
 #include "views/Login.h"
 #include "views/Mensagens.h"
 #include "views/MenuPrincipal.h"
@@ -29,4 +30,5 @@ void Telas::registra() {
     Navigator::registra<EstoqueCliente>(QStringLiteral("EstoqueCliente"));
     Navigator::registra<Mensagens>(QStringLiteral("Mensagens"));
     Navigator::registra<CadastroMensagens>(QStringLiteral("CadastroMensagens"));
+    Navigator::registra<ItensPedido>(QStringLiteral("ItensPedido"));
 }
