@@ -22,7 +22,7 @@ TelaBase {
         Callout {
             id: calculadora
             objectName: "calculadora"
-            text: "🖩"
+            text: "Calc."
             naBarra: true
             larguraPainel: Math.min(pagina.width - 16, 300)
             property var calc: pagina.tela ? pagina.tela.calculadora : null
@@ -194,7 +194,7 @@ TelaBase {
                             }
                             BotaoAcao {
                                 objectName: "btListar"
-                                text: "🔍 Listar"
+                                text: "Listar"
                                 principal: true
                                 onClicked: pagina.tela.btListar_clickHandler()
                             }
@@ -386,13 +386,13 @@ TelaBase {
                     }
                     BotaoAcao {
                         objectName: "btIncluir"
-                        text: "＋ Incluir"
+                        text: "+ Incluir"
                         principal: true
                         onClicked: pagina.tela.btIncluir_clickHandler()
                     }
                     BotaoAcao {
                         objectName: "btRemover"
-                        text: "－ Remover"
+                        text: "− Remover"
                         onClicked: pagina.tela.btRemover_clickHandler()
                     }
                 }
