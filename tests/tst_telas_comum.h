@@ -12,13 +12,15 @@
 struct BancadaTelas {
     std::unique_ptr<AmbienteTeste> amb;
     std::unique_ptr<TrilhoVenda> tv;
+    // With the QML shell: the screens shown in a real window for pointer input.
+    bool comJanela = false;
 
     void monta(const QStringList& fixtures = {}, const char* agora = "2024-03-07T10:00:00") {
         desmonta();
         RelogioTeste::defineFuso("America/Sao_Paulo");
         RelogioTeste::defineLocal(QString::fromLatin1(agora));
         amb = std::make_unique<AmbienteTeste>();
-        tv = std::make_unique<TrilhoVenda>(false);
+        tv = std::make_unique<TrilhoVenda>(comJanela);
         amb->carregaFixture(QStringLiteral("usuario_padrao.sql"));
         for (const QString& f : fixtures)
             amb->carregaFixture(f);

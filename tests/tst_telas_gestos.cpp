@@ -1,10 +1,18 @@
 // The shared list and spinner blocks under real pointer input, offscreen: a swipe to the left
 // asks for the next page, to the right for the previous one, a vertical drag only scrolls; a
-// tap on a spinner entry selects it and a double tap asks to close.
-#include "AmbienteTeste.h"
-#include "TrilhoVenda.h"
+// tap on a spinner entry selects it and a double tap asks to close. Then each list screen in
+// the application's own window, once with the mouse and once with touch: a tap on a row
+// selects it and shows what the screen shows for it, a vertical drag scrolls, a swipe pages.
+#include "tst_telas_comum.h"
+#include "views/Agendas.h"
+#include "views/CadastroAgenda.h"
+#include "views/CadastroClientes.h"
+#include "views/Clientes.h"
+#include "views/Produtos.h"
+#include "views/componentes/Formato.h"
 
 #include <QApplication>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -12,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtWebView/QtWebView>
+#include <functional>
 
 class TstTelasGestos : public QObject {
     Q_OBJECT
@@ -22,6 +31,9 @@ private:
     std::unique_ptr<QQuickWindow> janela;
 
     QQuickItem* carrega(const QByteArray& qml) {
+        amb = std::make_unique<AmbienteTeste>();
+        tv = std::make_unique<TrilhoVenda>(false);
+        engine = std::make_unique<QQmlEngine>();
         auto* c = new QQmlComponent(engine.get(), this);
         c->setData(qml, QUrl(QStringLiteral("qrc:/TrilhoVenda/views/teste.qml")));
         if (c->status() != QQmlComponent::Ready)
@@ -47,17 +59,250 @@ private:
         QTest::qWait(50);
     }
 
-private slots:
-    void init() {
-        amb = std::make_unique<AmbienteTeste>();
-        tv = std::make_unique<TrilhoVenda>(false);
-        engine = std::make_unique<QQmlEngine>();
+    // ---- The application's own window ----
+    BancadaTelas b;
+    bool toque = false;
+
+    QQuickWindow* jan() { return qobject_cast<QQuickWindow*>(b.tv->engine()->rootObjects().value(0)); }
+    // Opens a screen in the application's window over the given rows.
+    template <class T> T* abreNaJanela(const QStringList& fixtures, const QString& sql, const QString& nome) {
+        b.comJanela = true;
+        b.monta(fixtures);
+        if (!sql.isEmpty())
+            b.amb->executaScript(sql);
+        b.tv->inicia();
+        if (!jan() || !QTest::qWaitForWindowExposed(jan()))
+            return nullptr;
+        b.popups().fechaTodos();
+        T* t = b.abre<T>(nome);
+        QTest::qWait(100);
+        return t;
     }
+    static QQuickItem* acha(QQuickItem* i, const std::function<bool(QQuickItem*)>& casa) {
+        if (!i->isVisible())
+            return nullptr;
+        if (casa(i))
+            return i;
+        for (QQuickItem* f : i->childItems())
+            if (QQuickItem* r = acha(f, casa))
+                return r;
+        return nullptr;
+    }
+    // The visible item of the window (pop-ups included) whose text is `texto`.
+    QQuickItem* comTexto(const QString& texto) {
+        return acha(jan()->contentItem(), [&](QQuickItem* i) {
+            return i->metaObject()->indexOfProperty("text") >= 0 && i->property("text").toString() == texto;
+        });
+    }
+    QQuickItem* vista() {
+        return acha(jan()->contentItem(),
+                    [](QQuickItem* i) { return i->objectName() == QLatin1String("vista"); });
+    }
+    static QPoint centro(QQuickItem* i) {
+        return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
+    }
+    // The n-th row shown, at its place in the window.
+    QQuickItem* linha(QQuickItem* lista, int n) {
+        QQuickItem* l = nullptr;
+        QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, l), Q_ARG(int, n));
+        return l;
+    }
+    static QPointingDevice* telaDeToque() {
+        static QPointingDevice* d = QTest::createTouchDevice();
+        return d;
+    }
+    void pressiona(QPoint p) {
+        if (toque)
+            QTest::touchEvent(jan(), telaDeToque()).press(0, p, jan());
+        else
+            QTest::mousePress(jan(), Qt::LeftButton, {}, p);
+    }
+    void move(QPoint p) {
+        if (toque)
+            QTest::touchEvent(jan(), telaDeToque()).move(0, p, jan());
+        else
+            QTest::mouseMove(jan(), p);
+    }
+    void solta(QPoint p) {
+        if (toque)
+            QTest::touchEvent(jan(), telaDeToque()).release(0, p, jan());
+        else
+            QTest::mouseRelease(jan(), Qt::LeftButton, {}, p);
+    }
+    void toca(QPoint p) {
+        pressiona(p);
+        QTest::qWait(20);
+        solta(p);
+        QTest::qWait(50);
+    }
+    void toca(QQuickItem* i) { toca(centro(i)); }
+    void desliza(QPoint de, QPoint ate) {
+        pressiona(de);
+        const int passos = 12;
+        for (int i = 1; i <= passos; ++i) {
+            QTest::qWait(10);
+            move(de + (ate - de) * i / passos);
+        }
+        QTest::qWait(10);
+        solta(ate);
+        QTest::qWait(50);
+    }
+    static QString rotulo(QQuickItem* l) { return l ? l->property("rotulo").toString() : QString(); }
+    // A vertical drag scrolls without paging or selecting; a swipe to the left shows the next
+    // page, to the right the previous one again.
+    void arrastaEDesliza(QQuickItem* lista, QObject* tela) {
+        const QString primeira = rotulo(linha(lista, 0));
+        const int sel = tela->property("selecionado").toInt();
+        const QPoint c = centro(lista);
+        desliza(c + QPoint(0, 200), c - QPoint(0, 150));
+        QTRY_VERIFY(lista->property("contentY").toDouble() > 100);
+        QTRY_VERIFY(!lista->property("moving").toBool());
+        QCOMPARE(tela->property("selecionado").toInt(), sel);
+        desliza(c - QPoint(0, 150), c + QPoint(0, 250));
+        QTRY_COMPARE(lista->property("contentY").toDouble(), 0.0);
+        QTRY_VERIFY(!lista->property("moving").toBool());
+        QCOMPARE(rotulo(linha(lista, 0)), primeira);
+        QCOMPARE(tela->property("selecionado").toInt(), sel);
+        desliza(c + QPoint(150, 0), c - QPoint(150, 0));
+        QTRY_VERIFY(rotulo(linha(lista, 0)) != primeira);
+        QVERIFY(!rotulo(linha(lista, 0)).isEmpty());
+        desliza(c - QPoint(150, 0), c + QPoint(150, 0));
+        QTRY_COMPARE(rotulo(linha(lista, 0)), primeira);
+    }
+
+    // Each gesture once with the mouse, once with touch.
+    static void entradas() {
+        QTest::addColumn<bool>("comToque");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("toque") << true;
+    }
+
+private slots:
     void cleanup() {
         janela.reset();
         engine.reset();
         tv.reset();
         amb.reset();
+        b.desmonta();
+    }
+
+    void produtos_linhaTocadaMostraOsPrecos_data() { entradas(); }
+    void produtos_linhaTocadaMostraOsPrecos() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        auto* t = abreNaJanela<Produtos>({"telas_produtos.sql"}, {}, QStringLiteral("Produtos"));
+        QVERIFY(t);
+        QQuickItem* lista = vista();
+        QVERIFY(lista);
+        const QString preco = Formato::preco(2.5);
+        QVERIFY(!comTexto(preco));
+        QCOMPARE(rotulo(linha(lista, 1)), QStringLiteral("PRODUTO 002"));
+        toca(linha(lista, 1));
+        QCOMPARE(t->selecionado(), 1);
+        QVERIFY(linha(lista, 1)->property("selecionada").toBool());
+        QVERIFY(comTexto(preco));
+        QVERIFY(comTexto(QStringLiteral("LIMPEZA")));
+        arrastaEDesliza(lista, t);
+    }
+
+    void clientes_linhaTocadaAbreOCadastro_data() { entradas(); }
+    void clientes_linhaTocadaAbreOCadastro() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        // 60 customers: two pages.
+        auto* t = abreNaJanela<Clientes>(
+            {"cidades.sql"},
+            QStringLiteral(
+                "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 60) "
+                "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CPFCGC, TIPPES, CODCID, SITCLI, "
+                "CODVEN) "
+                "SELECT 0, 1000 + I, 1, 'CLIENTE ' || SUBSTR('00' || I, -3), '', 'F', 1, 'A', 150 FROM N;"),
+            QStringLiteral("Clientes"));
+        QVERIFY(t);
+        QQuickItem* lista = vista();
+        QVERIFY(lista);
+        QQuickItem* abrir = comTexto(QStringLiteral("Abrir"));
+        QQuickItem* estoque = comTexto(QStringLiteral("Estoque"));
+        QVERIFY(abrir && estoque);
+        QVERIFY(!abrir->isEnabled());
+        QVERIFY(!estoque->isEnabled());
+        arrastaEDesliza(lista, t);
+        QVERIFY(rotulo(linha(lista, 2)).contains(QLatin1String("CLIENTE 003")));
+        toca(linha(lista, 2));
+        QCOMPARE(t->selecionado(), 2);
+        QVERIFY(abrir->isEnabled());
+        QVERIFY(estoque->isEnabled());
+        toca(abrir);
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroClientes"));
+        auto* cadastro = b.tv->navegador().atual<CadastroClientes>();
+        QCOMPARE(cadastro->campos().value(QStringLiteral("RAZCLI")).toString(),
+                 QStringLiteral("CLIENTE 003"));
+        QTRY_VERIFY(comTexto(QStringLiteral("CLIENTE 003")));
+    }
+
+    void agendas_linhaTocadaAbreOLembrete_data() { entradas(); }
+    void agendas_linhaTocadaAbreOLembrete() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        // 60 reminders of the device's salesperson: two pages.
+        auto* t = abreNaJanela<Agendas>(
+            {},
+            QStringLiteral(
+                "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 60) "
+                "INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, DATEVE, HOREVE, TITEVE, DESEVE, "
+                "CHKLEM, HORLEM) SELECT I, 150, 1, 10, DATE('2024-03-01', '+' || I || ' days'), "
+                "'10:00', 'EVENTO ' || SUBSTR('00' || I, -3), 'Descrição ' || I, 'N', '' FROM N;"),
+            QStringLiteral("Agendas"));
+        QVERIFY(t);
+        QQuickItem* lista = vista();
+        QVERIFY(lista);
+        arrastaEDesliza(lista, t);
+        const QString titulo = rotulo(linha(lista, 3));
+        QVERIFY(titulo.startsWith(QLatin1String("EVENTO ")));
+        toca(linha(lista, 3));
+        QCOMPARE(t->selecionado(), 3);
+        toca(comTexto(QStringLiteral("Abrir")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroAgenda"));
+        QCOMPARE(b.tv->navegador().atual<CadastroAgenda>()->titEve(), titulo);
+        QTRY_VERIFY(comTexto(titulo));
+    }
+
+    // The spinners of a callout: a tap picks an entry, a vertical drag scrolls the entries.
+    void spinners_tocaEArrasta_data() { entradas(); }
+    void spinners_tocaEArrasta() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        // Enough price tables that their spinner scrolls.
+        auto* t = abreNaJanela<Produtos>(
+            {"telas_produtos.sql"},
+            QStringLiteral(
+                "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 12) "
+                "INSERT INTO F511TAB (CODTAB, CODCCU, CODEMP, CODPRO, DESTAB, PRCVEN, SITALT, NOVPRV, "
+                "MAXDCT, RJTTAB, CODCOS) SELECT 20 + I, 10, 1, 3001, 'TABELA ' || CHAR(64 + I), 1, "
+                "'S', 1, 5, 0, 1 FROM N;"),
+            QStringLiteral("Produtos"));
+        QVERIFY(t);
+        toca(comTexto(QStringLiteral("Filtro")));
+        QQuickItem* casa = nullptr;
+        QTRY_VERIFY((casa = comTexto(QStringLiteral("CASA"))));
+        QTest::qWait(300); // the panel's opening transition
+        toca(casa);
+        QCOMPARE(t->indiceGrupo(), 1);
+        QQuickItem* tabelas = comTexto(QStringLiteral("TABELA PADRAO"))->parentItem()->parentItem();
+        QVERIFY(tabelas->inherits("QQuickListView"));
+        const QPoint c = centro(tabelas);
+        desliza(c + QPoint(0, 50), c - QPoint(0, 50));
+        QTRY_VERIFY(tabelas->property("contentY").toDouble() > 40);
+        QTRY_VERIFY(!tabelas->property("moving").toBool());
+        // The entry now under the list's middle.
+        QQuickItem* entrada = acha(tabelas, [&](QQuickItem* i) {
+            return i->inherits("QQuickItemDelegate") && i->contains(i->mapFromScene(QPointF(c)));
+        });
+        QVERIFY(entrada);
+        const QString nome = entrada->property("text").toString();
+        toca(entrada);
+        QCOMPARE(t->tabelaVo().DESTAB, nome);
+        QVERIFY(t->indiceTabela() > 1);
     }
 
     void listaPaginada_gestos() {

@@ -27,6 +27,10 @@ void Registro::atribui(void* gadget, const QMetaProperty& p, const QVariant& val
             v = QVariant(QString::number(valor.toDouble(), 'f', QLocale::FloatingPointShortest));
         else
             v = QVariant(valor.toString());
+        // A member write skips a value equal to the current one, and '' equals the null default:
+        // step through another text so a stored '' stays '' (and is bound back as '', not NULL).
+        if (v.toString().isEmpty())
+            p.writeOnGadget(gadget, QVariant(QStringLiteral(" ")));
     } else if (v.metaType() != alvo) {
         if (!v.convert(alvo))
             return;

@@ -1,7 +1,8 @@
 #pragma once
 // Fills a record (a Q_GADGET whose property names are column names or query aliases) from a
 // query row by column name. Columns without a writable property of that name are ignored;
-// a NULL column leaves the field at the record's default (a null text, NaN for Generico.VALOR).
+// a NULL column leaves the field at the record's default (a null text, NaN for Generico.VALOR),
+// a stored '' gives an empty, not null, text.
 #include <QList>
 #include <QMetaProperty>
 #include <QSqlQuery>

@@ -40,21 +40,19 @@ Item {
         font.pixelSize: 15
     }
 
-    // Horizontal swipes over the list; vertical drags still scroll it.
-    Item {
-        anchors.fill: parent
-        DragHandler {
-            target: null
-            yAxis.enabled: false
-            grabPermissions: PointerHandler.CanTakeOverFromAnything
-            onActiveChanged: {
-                if (active)
-                    return
-                if (translation.x > 60)
-                    raiz.anterior()
-                else if (translation.x < -60)
-                    raiz.proxima()
-            }
+    // Horizontal swipes over the list. The handler sits on the list's own parent, so a press
+    // reaches the rows and the list first (tap, vertical flick); it only takes the pointer
+    // over once a drag runs sideways past the threshold.
+    DragHandler {
+        target: null
+        yAxis.enabled: false
+        onActiveChanged: {
+            if (active)
+                return
+            if (translation.x > 60)
+                raiz.anterior()
+            else if (translation.x < -60)
+                raiz.proxima()
         }
     }
 }
