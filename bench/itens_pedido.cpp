@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     const std::vector<Caso> casos = {
         {"nada digitado (catalogo todo)", [](SeletorProduto&) {}},
         {"descricao 'cerveja'", [](SeletorProduto& s) { s.searchDES = QStringLiteral("cerveja"); }},
-        {"descricao 'serra azul zero'", [](SeletorProduto& s) { s.searchDES = QStringLiteral("serra azul zero"); }},
+        {"descricao 'serra azul zero'",
+         [](SeletorProduto& s) { s.searchDES = QStringLiteral("serra azul zero"); }},
         {"codigo comecando por 1000", [](SeletorProduto& s) { s.searchCOD = QStringLiteral("1000"); }},
         {"descricao 'a' e grupo 4",
          [](SeletorProduto& s) {
@@ -79,11 +80,13 @@ int main(int argc, char** argv) {
             busca("N");
             for (int r = 0; r < repeticoes; ++r) {
                 // A change of the database before each run, so nothing remembered can serve.
-                amb.executaScript(QStringLiteral("UPDATE F599USU SET HORATL = '%1' WHERE CODUSU = 99999").arg(r));
+                amb.executaScript(
+                    QStringLiteral("UPDATE F599USU SET HORATL = '%1' WHERE CODUSU = 99999").arg(r));
                 t.restart();
                 busca("N");
                 tudo.push_back(double(t.nsecsElapsed()) / 1e6);
-                amb.executaScript(QStringLiteral("UPDATE F599USU SET HORATL = 'p%1' WHERE CODUSU = 99999").arg(r));
+                amb.executaScript(
+                    QStringLiteral("UPDATE F599USU SET HORATL = 'p%1' WHERE CODUSU = 99999").arg(r));
                 t.restart();
                 busca("S");
                 pagina.push_back(double(t.nsecsElapsed()) / 1e6);
@@ -91,8 +94,8 @@ int main(int argc, char** argv) {
             busca("N");
             const int linhas = pc.dataProvider() ? int(pc.dataProvider()->size()) : 0;
             medidas[k].push_back({mediana(tudo), mediana(pagina), linhas});
-            std::printf("  %-32s lista inteira %8.2f ms (%6d linhas)   primeira pagina %8.2f ms\n", casos[k].nome,
-                        medidas[k].back().tudo, linhas, medidas[k].back().pagina);
+            std::printf("  %-32s lista inteira %8.2f ms (%6d linhas)   primeira pagina %8.2f ms\n",
+                        casos[k].nome, medidas[k].back().tudo, linhas, medidas[k].back().pagina);
         }
     }
     std::printf("\nrazao %d / %d produtos:\n", tamanhos[1], tamanhos[0]);

@@ -35,7 +35,9 @@ struct JanelaTeste {
     QQuickItem* porNome(const QString& nome) const {
         return acha(jan()->contentItem(), [&](QQuickItem* i) { return i->objectName() == nome; });
     }
-    static QPoint centro(QQuickItem* i) { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint(); }
+    static QPoint centro(QQuickItem* i) {
+        return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
+    }
     // The n-th row of a list view, at its place in the window.
     static QQuickItem* linha(QQuickItem* lista, int n) {
         QQuickItem* l = nullptr;

@@ -47,7 +47,8 @@ private:
         p.CODOPE = 4;
         p.CODVEN = 150;
         p.RETPDV = QStringLiteral("N");
-        p.SITPDF = b.amb->valor(QStringLiteral("SELECT SITPDF FROM F530PDF WHERE CODPDF = %1").arg(codPdf)).toString();
+        p.SITPDF = b.amb->valor(QStringLiteral("SELECT SITPDF FROM F530PDF WHERE CODPDF = %1").arg(codPdf))
+                       .toString();
         auto* holder = new RegistroObservavel(&b.tv->navegador());
         holder->define(p);
         auto* t = b.abre<ItensPedido>(QStringLiteral("ItensPedido"), QVariant::fromValue<QObject*>(holder));
@@ -119,7 +120,8 @@ private slots:
         j.toca(j.comTexto(QStringLiteral("+ Incluir")));
         QTRY_COMPARE(linhas(), 1);
         QCOMPARE(b.amb->valor("SELECT COUNT(*) FROM F530IPF WHERE CODPDF = 7 AND DELITM = 'N'").toInt(), 1);
-        QCOMPARE(JanelaTeste::linha(lista(), 0)->property("rotulo").toString(), QStringLiteral("100 - REFRIGERANTE 2L"));
+        QCOMPARE(JanelaTeste::linha(lista(), 0)->property("rotulo").toString(),
+                 QStringLiteral("100 - REFRIGERANTE 2L"));
         QCOMPARE(t->codPro(), QString());
 
         j.toca(JanelaTeste::linha(lista(), 0));
@@ -135,19 +137,21 @@ private slots:
     void sessentaItensTodosVisiveis() {
         QFETCH(bool, comToque);
         j.toque = comToque;
-        auto* t = abre(7, "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 60) "
-                          "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU, DESPRO, CODFAM, UNDPRO, DISPRO, FATPRO) "
-                          "SELECT 1000 + I, 1, 10, 'ITEM ' || I, 1, 'UN', 1, 0 FROM N; "
-                          "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLRTOT, "
-                          "USOFLX, GERFLX, SITIPF, SITFLX, PDFNOV, DELITM) SELECT 1, 7, 0, CODPRO, 10, 1, 2, 2, 0, 0, "
-                          "'D', 'N', 'S', 'N' FROM F511PRO WHERE CODPRO > 1000;");
+        auto* t = abre(
+            7, "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 60) "
+               "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU, DESPRO, CODFAM, UNDPRO, DISPRO, FATPRO) "
+               "SELECT 1000 + I, 1, 10, 'ITEM ' || I, 1, 'UN', 1, 0 FROM N; "
+               "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLRTOT, "
+               "USOFLX, GERFLX, SITIPF, SITFLX, PDFNOV, DELITM) SELECT 1, 7, 0, CODPRO, 10, 1, 2, 2, 0, 0, "
+               "'D', 'N', 'S', 'N' FROM F511PRO WHERE CODPRO > 1000;");
         QVERIFY(t);
         QTRY_COMPARE(linhas(), 50);
         QCOMPARE(j.comTexto(QStringLiteral("1...2")) != nullptr, true);
         // The list scrolls down to its 50th row.
         rolaAteOFim();
         QTRY_VERIFY(JanelaTeste::linha(lista(), 49));
-        QCOMPARE(JanelaTeste::linha(lista(), 49)->property("rotulo").toString(), QStringLiteral("1050 - ITEM 50"));
+        QCOMPARE(JanelaTeste::linha(lista(), 49)->property("rotulo").toString(),
+                 QStringLiteral("1050 - ITEM 50"));
         j.toca(j.comTexto(QStringLiteral("⋮")));
         QQuickItem* proxima = nullptr;
         QTRY_VERIFY((proxima = j.comTexto(QStringLiteral("Próxima página"))));
@@ -157,7 +161,8 @@ private slots:
         QCOMPARE(t->lbPaginas(), QStringLiteral("2...2"));
         rolaAteOFim();
         QTRY_VERIFY(JanelaTeste::linha(lista(), 9));
-        QCOMPARE(JanelaTeste::linha(lista(), 9)->property("rotulo").toString(), QStringLiteral("1060 - ITEM 60"));
+        QCOMPARE(JanelaTeste::linha(lista(), 9)->property("rotulo").toString(),
+                 QStringLiteral("1060 - ITEM 60"));
     }
 
     void pedidoFaturadoSoALista() {

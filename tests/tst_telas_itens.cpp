@@ -54,7 +54,8 @@ private:
         p.CONTROLE_CODCON = 6;
         p.CONTROLE_CODTAB = 1;
         p.CONTROLE_CODCID = 1;
-        const QString w = QStringLiteral(" FROM F530PDF WHERE CODEMP = 1 AND CODINT = 0 AND CODPDF = %1").arg(codPdf);
+        const QString w =
+            QStringLiteral(" FROM F530PDF WHERE CODEMP = 1 AND CODINT = 0 AND CODPDF = %1").arg(codPdf);
         p.SITPDF = b.amb->valor(QStringLiteral("SELECT SITPDF") + w).toString();
         p.TOTPDF = b.amb->valor(QStringLiteral("SELECT TOTPDF") + w).toDouble();
         p.CODCON = b.amb->valor(QStringLiteral("SELECT CODCON") + w).toInt();
@@ -89,7 +90,8 @@ private:
         QFAIL("faixa inexistente");
     }
     int itensGravados(int codPdf = 7) {
-        return b.amb->valor(QStringLiteral("SELECT COUNT(*) FROM F530IPF WHERE CODPDF = %1").arg(codPdf)).toInt();
+        return b.amb->valor(QStringLiteral("SELECT COUNT(*) FROM F530IPF WHERE CODPDF = %1").arg(codPdf))
+            .toInt();
     }
     QString campo(const QString& coluna, int codPro) {
         return b.amb
@@ -99,7 +101,8 @@ private:
             .toString();
     }
     // Picks, sets band, price and quantity and adds.
-    void inclui(ItensPedido* t, const QString& descricao, double pct, const QString& preco, const QString& qtd) {
+    void inclui(ItensPedido* t, const QString& descricao, double pct, const QString& preco,
+                const QString& qtd) {
         escolhe(t, descricao);
         faixa(t, pct);
         if (!preco.isEmpty())
@@ -135,7 +138,8 @@ private slots:
     void abertura_semClienteOuCondicao_data() {
         QTest::addColumn<QString>("ajuste");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("cliente apagado") << "DELETE FROM F510CLI" << "Cliente do pedido não encontrado.";
+        QTest::newRow("cliente apagado") << "DELETE FROM F510CLI"
+                                         << "Cliente do pedido não encontrado.";
         QTest::newRow("condicao apagada") << "DELETE FROM F513CON WHERE CODCON = 6"
                                           << "Condição de pagamento do pedido não encontrada.";
     }
@@ -161,8 +165,12 @@ private slots:
         QTest::addColumn<QString>("descricao");
         QTest::addColumn<QString>("ultPro");
         QTest::addColumn<QString>("lbUltPrc");
-        QTest::newRow("comprado antes") << "REFRIGERANTE" << "10" << "12.0 UN\n05/03/2024";
-        QTest::newRow("nunca comprado") << "INTEGRAL" << "0.00" << "";
+        QTest::newRow("comprado antes") << "REFRIGERANTE"
+                                        << "10"
+                                        << "12.0 UN\n05/03/2024";
+        QTest::newRow("nunca comprado") << "INTEGRAL"
+                                        << "0.00"
+                                        << "";
     }
     void escolha_ultimaCompra() {
         QFETCH(QString, descricao);
@@ -210,11 +218,15 @@ private slots:
         QTest::addColumn<double>("vlrunt");
         QTest::addColumn<QString>("desPro");
         QTest::addColumn<double>("tabcos");
-        QTest::newRow("8.99 sobe para o piso 9") << "REFRIGERANTE" << "8.99" << true << 9.0 << "10" << 10.0;
-        QTest::newRow("0.001 abaixo do piso") << "REFRIGERANTE" << "8.999" << true << 9.0 << "10" << 10.0;
-        QTest::newRow("9 no piso passa com desconto 10") << "REFRIGERANTE" << "9" << false << 9.0 << "10" << 0.0;
+        QTest::newRow("8.99 sobe para o piso 9") << "REFRIGERANTE"
+                                                 << "8.99" << true << 9.0 << "10" << 10.0;
+        QTest::newRow("0.001 abaixo do piso") << "REFRIGERANTE"
+                                              << "8.999" << true << 9.0 << "10" << 10.0;
+        QTest::newRow("9 no piso passa com desconto 10") << "REFRIGERANTE"
+                                                         << "9" << false << 9.0 << "10" << 0.0;
         // Maximum discount 7 and no band at 7: the floor 9.3, the band stays the first one.
-        QTest::newRow("sem faixa no maximo: vai ao piso") << "CERVEJA" << "9" << true << 9.3 << "7" << 0.0;
+        QTest::newRow("sem faixa no maximo: vai ao piso") << "CERVEJA"
+                                                          << "9" << true << 9.3 << "7" << 0.0;
     }
     void piso() {
         QFETCH(QString, produto);
@@ -227,8 +239,9 @@ private slots:
         escolhe(t, produto);
         t->prcPro_changeHandler(preco);
         t->lbRecalcula_clickHandler();
-        QCOMPARE(b.alerta(), corrigido ? QStringLiteral("Desconto acima do PERMITIDO.\n Preço do item foi ajustado!")
-                                       : QString());
+        QCOMPARE(b.alerta(),
+                 corrigido ? QStringLiteral("Desconto acima do PERMITIDO.\n Preço do item foi ajustado!")
+                           : QString());
         QCOMPARE(t->itemVo().VLRUNT, vlrunt);
         QCOMPARE(t->desPro(), desPro);
         QCOMPARE(t->itemVo().TABCOS, tabcos);
@@ -262,10 +275,18 @@ private slots:
         QTest::addColumn<QString>("produto");
         QTest::addColumn<QString>("qtd");
         QTest::addColumn<QString>("mostrada");
-        QTest::newRow("fator 6: 7 vira 12") << "AGUA" << "7" << "12";
-        QTest::newRow("fator 6: 12 vira 18") << "AGUA" << "12" << "18";
-        QTest::newRow("fator 6: 0 vira 6") << "AGUA" << "0" << "6";
-        QTest::newRow("fator 0 zera") << "INTEGRAL" << "12" << "0";
+        QTest::newRow("fator 6: 7 vira 12") << "AGUA"
+                                            << "7"
+                                            << "12";
+        QTest::newRow("fator 6: 12 vira 18") << "AGUA"
+                                             << "12"
+                                             << "18";
+        QTest::newRow("fator 6: 0 vira 6") << "AGUA"
+                                           << "0"
+                                           << "6";
+        QTest::newRow("fator 0 zera") << "INTEGRAL"
+                                      << "12"
+                                      << "0";
     }
     void fator_arredondaQuantidade() {
         QFETCH(QString, produto);
@@ -294,16 +315,42 @@ private slots:
         QTest::addColumn<QString>("preco");
         QTest::addColumn<QString>("qtd");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("sem produto") << "" << "" << "6" << "Informe o produto.";
-        QTest::newRow("quantidade 0") << "AGUA" << "" << "0" << "Informe a quantidade.";
-        QTest::newRow("quantidade negativa") << "AGUA" << "" << "-6" << "Quantidade inválida.";
-        QTest::newRow("preco 0") << "AGUA" << "0" << "6" << "Preço inválido.";
-        QTest::newRow("fator 6 recusa 13") << "AGUA" << "" << "13" << "Quantidade digitada inválida!\nFator do Produto : 6";
-        QTest::newRow("fator 6 aceita 12") << "AGUA" << "" << "12" << "";
-        QTest::newRow("fator 1 recusa 1.5") << "REFRIGERANTE" << "" << "1.5"
+        QTest::newRow("sem produto") << ""
+                                     << ""
+                                     << "6"
+                                     << "Informe o produto.";
+        QTest::newRow("quantidade 0") << "AGUA"
+                                      << ""
+                                      << "0"
+                                      << "Informe a quantidade.";
+        QTest::newRow("quantidade negativa") << "AGUA"
+                                             << ""
+                                             << "-6"
+                                             << "Quantidade inválida.";
+        QTest::newRow("preco 0") << "AGUA"
+                                 << "0"
+                                 << "6"
+                                 << "Preço inválido.";
+        QTest::newRow("fator 6 recusa 13") << "AGUA"
+                                           << ""
+                                           << "13"
+                                           << "Quantidade digitada inválida!\nFator do Produto : 6";
+        QTest::newRow("fator 6 aceita 12") << "AGUA"
+                                           << ""
+                                           << "12"
+                                           << "";
+        QTest::newRow("fator 1 recusa 1.5") << "REFRIGERANTE"
+                                            << ""
+                                            << "1.5"
                                             << "Quantidade digitada inválida!\nFator do Produto : 1";
-        QTest::newRow("fator 0 aceita 1.5") << "INTEGRAL" << "" << "1.5" << "";
-        QTest::newRow("12,5 le 12") << "AGUA" << "" << "12,5" << "";
+        QTest::newRow("fator 0 aceita 1.5") << "INTEGRAL"
+                                            << ""
+                                            << "1.5"
+                                            << "";
+        QTest::newRow("12,5 le 12") << "AGUA"
+                                    << ""
+                                    << "12,5"
+                                    << "";
     }
     void checagens() {
         QFETCH(QString, produto);
@@ -368,15 +415,18 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<double>("usoflx");
         QTest::addColumn<double>("gerflx");
-        QTest::newRow("9 abaixo da faixa 9.5 usa 5") << 1000.0 << 5.0 << "9" << "" << 5.0 << 0.0;
-        QTest::newRow("9.8 acima da faixa gera 3") << 1000.0 << 5.0 << "9.8" << "" << 0.0 << 3.0;
+        QTest::newRow("9 abaixo da faixa 9.5 usa 5") << 1000.0 << 5.0 << "9"
+                                                     << "" << 5.0 << 0.0;
+        QTest::newRow("9.8 acima da faixa gera 3") << 1000.0 << 5.0 << "9.8"
+                                                   << "" << 0.0 << 3.0;
         QTest::newRow("saldo 4.99 recusa o uso de 5")
-            << 4.99 << 5.0 << "9" << "Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = 4.99. Verifique!"
-            << 0.0 << 0.0;
-        QTest::newRow("uso igual ao saldo passa") << 5.0 << 5.0 << "9" << "" << 5.0 << 0.0;
+            << 4.99 << 5.0 << "9"
+            << "Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = 4.99. Verifique!" << 0.0 << 0.0;
+        QTest::newRow("uso igual ao saldo passa") << 5.0 << 5.0 << "9"
+                                                  << "" << 5.0 << 0.0;
         QTest::newRow("0.01 acima do saldo recusa")
-            << 5.0 << 0.0 << "9.499" << "Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = 5. Verifique!"
-            << 0.0 << 0.0;
+            << 5.0 << 0.0 << "9.499"
+            << "Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = 5. Verifique!" << 0.0 << 0.0;
     }
     void flex() {
         QFETCH(double, saldo);
@@ -418,10 +468,12 @@ private slots:
         QTest::addColumn<double>("vlrunt");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("7.5 com MAXDIA 28 e PRZMAX 30") << 6 << "7.5" << true << "S" << 7.5 << "";
-        QTest::newRow("7.51: caminho normal, piso") << 6 << "7.51" << true << "N" << 9.0
-                                                    << "Desconto acima do PERMITIDO.\n Preço do item foi ajustado!";
-        QTest::newRow("MAXDIA 35: nunca promocao") << 9 << "7.5" << false << "N" << 9.0
-                                                   << "Desconto acima do PERMITIDO.\n Preço do item foi ajustado!";
+        QTest::newRow("7.51: caminho normal, piso")
+            << 6 << "7.51" << true << "N" << 9.0
+            << "Desconto acima do PERMITIDO.\n Preço do item foi ajustado!";
+        QTest::newRow("MAXDIA 35: nunca promocao")
+            << 9 << "7.5" << false << "N" << 9.0
+            << "Desconto acima do PERMITIDO.\n Preço do item foi ajustado!";
     }
     void promocao() {
         QFETCH(int, codCon);
@@ -513,13 +565,14 @@ private slots:
     }
 
     void sessentaItens_todosAlcancaveis() {
-        auto* t = abre(7, "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 60) "
-                          "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU, DESPRO, CODFAM, UNDPRO, DISPRO, FATPRO) "
-                          "SELECT 1000 + I, 1, 10, 'ITEM ' || I, 1, 'UN', 1, 0 FROM N; "
-                          "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLRTOT, "
-                          "USOFLX, GERFLX, SITIPF, SITFLX, PDFNOV, DELITM) SELECT 1, 7, 0, CODPRO, 10, 1, 2, 2, 0, 0, "
-                          "'D', 'N', 'S', 'N' FROM F511PRO WHERE CODPRO > 1000; "
-                          "UPDATE F530PDF SET TOTPDF = 120 WHERE CODPDF = 7");
+        auto* t = abre(
+            7, "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 60) "
+               "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU, DESPRO, CODFAM, UNDPRO, DISPRO, FATPRO) "
+               "SELECT 1000 + I, 1, 10, 'ITEM ' || I, 1, 'UN', 1, 0 FROM N; "
+               "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLRTOT, "
+               "USOFLX, GERFLX, SITIPF, SITFLX, PDFNOV, DELITM) SELECT 1, 7, 0, CODPRO, 10, 1, 2, 2, 0, 0, "
+               "'D', 'N', 'S', 'N' FROM F511PRO WHERE CODPRO > 1000; "
+               "UPDATE F530PDF SET TOTPDF = 120 WHERE CODPDF = 7");
         QCOMPARE(b.tv->itemController()->dataProvider()->size(), 50);
         QCOMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         t->proximaPagina();
@@ -570,10 +623,14 @@ private slots:
         QTest::addColumn<QString>("descricao");
         QTest::addColumn<bool>("ultimas");
         QTest::addColumn<QList<int>>("produtos");
-        QTest::newRow("codigo comeca com 1") << "1" << "" << false << QList<int>{100};
-        QTest::newRow("descricao sem caixa") << "" << "suco" << false << QList<int>{300, 400};
-        QTest::newRow("curinga literal") << "" << "%" << false << QList<int>{};
-        QTest::newRow("ja comprados") << "" << "" << true << QList<int>{100, 600};
+        QTest::newRow("codigo comeca com 1") << "1"
+                                             << "" << false << QList<int>{100};
+        QTest::newRow("descricao sem caixa") << ""
+                                             << "suco" << false << QList<int>{300, 400};
+        QTest::newRow("curinga literal") << ""
+                                         << "%" << false << QList<int>{};
+        QTest::newRow("ja comprados") << ""
+                                      << "" << true << QList<int>{100, 600};
     }
     void busca() {
         QFETCH(QString, codigo);
@@ -641,22 +698,51 @@ private slots:
         QTest::addColumn<QString>("teclas");
         QTest::addColumn<QString>("exibe");
         QTest::addColumn<QString>("fita");
-        QTest::newRow("12 + 3 = 15") << "12+3=" << "15" << "";
-        QTest::newRow("fita enquanto digita") << "12+3" << "3" << "12 +";
-        QTest::newRow("5*0+3 = 3") << "5*0+3=" << "3" << "";
-        QTest::newRow("operador trocado") << "7+-2=" << "5" << "";
-        QTest::newRow("5+= da 10") << "5+=" << "10" << "";
-        QTest::newRow("1/3 com dez casas") << "1/3=" << "0.3333333333" << "";
-        QTest::newRow("0.1+0.2") << "0.1+0.2=" << "0.3" << "";
-        QTest::newRow("resultado e o primeiro operando") << "12+3=*2=" << "30" << "";
-        QTest::newRow("dois pontos le 1.2") << "1.2.3+" << "1.2" << "1.2.3 +";
-        QTest::newRow("ponto inicial") << ".5+" << "0.5" << "0.5 +";
-        QTest::newRow("fita longa recomeca")
-            << "1111111+2222222+3333333+4444444+5555555+6+" << "16666671" << "6 +";
-        QTest::newRow("divisao por zero") << "1/0=" << "Erro" << "";
-        QTest::newRow("depois do erro, novo numero") << "1/0=7+1=" << "8" << "";
-        QTest::newRow("limpa tudo depois do erro") << "1/0=Z" << "0" << "";
-        QTest::newRow("limpa entrada troca o operador") << "9+A-4=" << "5" << "";
+        QTest::newRow("12 + 3 = 15") << "12+3="
+                                     << "15"
+                                     << "";
+        QTest::newRow("fita enquanto digita") << "12+3"
+                                              << "3"
+                                              << "12 +";
+        QTest::newRow("5*0+3 = 3") << "5*0+3="
+                                   << "3"
+                                   << "";
+        QTest::newRow("operador trocado") << "7+-2="
+                                          << "5"
+                                          << "";
+        QTest::newRow("5+= da 10") << "5+="
+                                   << "10"
+                                   << "";
+        QTest::newRow("1/3 com dez casas") << "1/3="
+                                           << "0.3333333333"
+                                           << "";
+        QTest::newRow("0.1+0.2") << "0.1+0.2="
+                                 << "0.3"
+                                 << "";
+        QTest::newRow("resultado e o primeiro operando") << "12+3=*2="
+                                                         << "30"
+                                                         << "";
+        QTest::newRow("dois pontos le 1.2") << "1.2.3+"
+                                            << "1.2"
+                                            << "1.2.3 +";
+        QTest::newRow("ponto inicial") << ".5+"
+                                       << "0.5"
+                                       << "0.5 +";
+        QTest::newRow("fita longa recomeca") << "1111111+2222222+3333333+4444444+5555555+6+"
+                                             << "16666671"
+                                             << "6 +";
+        QTest::newRow("divisao por zero") << "1/0="
+                                          << "Erro"
+                                          << "";
+        QTest::newRow("depois do erro, novo numero") << "1/0=7+1="
+                                                     << "8"
+                                                     << "";
+        QTest::newRow("limpa tudo depois do erro") << "1/0=Z"
+                                                   << "0"
+                                                   << "";
+        QTest::newRow("limpa entrada troca o operador") << "9+A-4="
+                                                        << "5"
+                                                        << "";
     }
     void calculadora() {
         QFETCH(QString, teclas);

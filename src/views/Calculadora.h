@@ -15,9 +15,10 @@ class Calculadora : public QObject {
     Q_PROPERTY(QString lbCalculo READ lbCalculo NOTIFY alterado)
 public:
     explicit Calculadora(BaseController* arredonda, QObject* parent = nullptr)
-        : QObject(parent), m_arredonda(arredonda) {}
+        : QObject(parent)
+        , m_arredonda(arredonda) {}
 
-    Q_INVOKABLE void digito(int d);       // bt0 .. bt9
+    Q_INVOKABLE void digito(int d); // bt0 .. bt9
     Q_INVOKABLE void btDecimal_clickHandler();
     Q_INVOKABLE void operador(const QString& op); // btAdc, btSub, btMul, btDiv
     Q_INVOKABLE void btRes_clickHandler();

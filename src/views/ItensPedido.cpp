@@ -21,7 +21,9 @@ namespace {
 const QString erro = QStringLiteral("Erro");
 const QString info = QStringLiteral("Informação");
 
-double semNulo(double v) { return std::isnan(v) ? 0 : v; }
+double semNulo(double v) {
+    return std::isnan(v) ? 0 : v;
+}
 // The decimal text of the order queries, "NaN" when there is no value.
 double numeroDe(const QString& texto) {
     bool ok = false;
@@ -52,18 +54,30 @@ ItensPedido::ItensPedido(Navigator& nav, const QVariant& dados, QObject* parent)
     m_pedido = qobject_cast<RegistroObservavel*>(dados.value<QObject*>());
 }
 
-QVariantList ItensPedido::dataProvider() const { return m_itens->dataProviderQml(); }
-QVariantList ItensPedido::produtos() const { return m_produtos->dataProviderQml(); }
-QVariantList ItensPedido::comissoes() const { return m_produtos->dataProviderComissaoQml(); }
-QVariantList ItensPedido::grupos() const { return m_familias->dataProviderGrupoQml(); }
-QVariantList ItensPedido::familias() const { return m_familias->dataProviderQml(); }
+QVariantList ItensPedido::dataProvider() const {
+    return m_itens->dataProviderQml();
+}
+QVariantList ItensPedido::produtos() const {
+    return m_produtos->dataProviderQml();
+}
+QVariantList ItensPedido::comissoes() const {
+    return m_produtos->dataProviderComissaoQml();
+}
+QVariantList ItensPedido::grupos() const {
+    return m_familias->dataProviderGrupoQml();
+}
+QVariantList ItensPedido::familias() const {
+    return m_familias->dataProviderQml();
+}
 
 QString ItensPedido::iconePromocao() const {
     return m_promocaoAtiva ? QStringLiteral("assets/icons/promocao.png")
                            : QStringLiteral("assets/icons/promocaoInativa.png");
 }
 
-Pedido ItensPedido::pedidoVo() const { return m_pedido ? m_pedido->como<Pedido>() : m_pedidoVo; }
+Pedido ItensPedido::pedidoVo() const {
+    return m_pedido ? m_pedido->como<Pedido>() : m_pedidoVo;
+}
 
 void ItensPedido::setSelecionado(int i) {
     const auto& l = m_itens->dataProvider();
@@ -71,10 +85,16 @@ void ItensPedido::setSelecionado(int i) {
     emit alterado();
 }
 
-double ItensPedido::r2(double v) const { return m_base->getValorArredondado(v, QStringLiteral("2")); }
-double ItensPedido::r3(double v) const { return m_base->getValorArredondado(v, QStringLiteral("3")); }
+double ItensPedido::r2(double v) const {
+    return m_base->getValorArredondado(v, QStringLiteral("2"));
+}
+double ItensPedido::r3(double v) const {
+    return m_base->getValorArredondado(v, QStringLiteral("3"));
+}
 
-void ItensPedido::recusa(const QString& mensagem, bool quebra) { MyAlert::show(mensagem, erro, this, quebra); }
+void ItensPedido::recusa(const QString& mensagem, bool quebra) {
+    MyAlert::show(mensagem, erro, this, quebra);
+}
 
 // ---- opening ----
 
@@ -104,7 +124,8 @@ void ItensPedido::inicializa() {
                                Filtro(QStringLiteral("P.CODCON = ?"), {m_pedidoVo.CODCON}));
         const auto& cond = m_pedidos->dataProviderCondicao();
         if (!cond)
-            return recusa(QStringLiteral("Condição de pagamento do pedido não encontrada.")), voltaAoCabecalho();
+            return recusa(QStringLiteral("Condição de pagamento do pedido não encontrada.")),
+                   voltaAoCabecalho();
         m_condicaoVo = cond->first();
 
         m_produtos->getAll(0, QString::number(m_codEmp), QString::number(m_codUsu), m_clienteVo.CODTAB,
@@ -118,7 +139,9 @@ void ItensPedido::inicializa() {
     emit alterado();
 }
 
-void ItensPedido::marcaPromocao(bool ativa) { m_promocaoAtiva = ativa; }
+void ItensPedido::marcaPromocao(bool ativa) {
+    m_promocaoAtiva = ativa;
+}
 
 void ItensPedido::novoItem() {
     m_itemVo = ItemPedido();
@@ -282,12 +305,14 @@ void ItensPedido::lbSugestao_clickHandler() {
         const QString tab = QString::number(m_clienteVo.CODTAB);
         const QString ope = QString::number(m_pedidoVo.CODOPE);
         const QString con = QString::number(m_pedidoVo.CODCON);
-        const double corrigir = m_itens->precisaAtualizarItens(emp, pdf, cint, usu, tab, m_pedidoVo.RETPDV, ope, con);
+        const double corrigir =
+            m_itens->precisaAtualizarItens(emp, pdf, cint, usu, tab, m_pedidoVo.RETPDV, ope, con);
         m_itens->atualizaRecalculoItens(emp, pdf, cint, usu, tab, m_pedidoVo.RETPDV, ope, con, estado);
         if (corrigir > 0) {
             relerTotais();
-            MyAlert::show(QStringLiteral("Alguns ITENS podem ter tido seus VALORES CORRIGIDOS.\nFavor verifique!"),
-                          info, this, false);
+            MyAlert::show(
+                QStringLiteral("Alguns ITENS podem ter tido seus VALORES CORRIGIDOS.\nFavor verifique!"),
+                info, this, false);
         }
         m_pag.reinicia();
         recarregaItens();

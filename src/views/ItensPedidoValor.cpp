@@ -15,11 +15,17 @@
 
 namespace {
 const QString erro = QStringLiteral("Erro");
-double semNulo(double v) { return std::isnan(v) ? 0 : v; }
-QString texto(double v) { return Formato::simples(v); }
+double semNulo(double v) {
+    return std::isnan(v) ? 0 : v;
+}
+QString texto(double v) {
+    return Formato::simples(v);
+}
 } // namespace
 
-double ItensPedido::precoLiquido() const { return semNulo(m_produtoVo.PRCVEN); }
+double ItensPedido::precoLiquido() const {
+    return semNulo(m_produtoVo.PRCVEN);
+}
 
 double ItensPedido::pisoPreco() const {
     return r3(precoLiquido() * (1 - semNulo(m_produtoVo.MAXDCT) / 100));
@@ -32,8 +38,8 @@ bool ItensPedido::promocaoAplica() const {
 }
 
 void ItensPedido::carregaUltimaCompra(int codPro, int codCcu) {
-    m_produtos->getUltPreco(QString::number(m_codEmp), QString::number(m_clienteVo.CODCLI), QString::number(codPro),
-                            QString::number(codCcu));
+    m_produtos->getUltPreco(QString::number(m_codEmp), QString::number(m_clienteVo.CODCLI),
+                            QString::number(codPro), QString::number(codCcu));
     const auto& l = m_produtos->dataProviderGenerico();
     if (l) {
         const Generico g = l->first();
@@ -287,7 +293,8 @@ void ItensPedido::btIncluir_clickHandler() {
         if (!(m_itemVo.VLRUNT > 0))
             return recusa(QStringLiteral("Preço inválido."));
         if (fator > 0 && std::fmod(m_itemVo.QTDPRO, fator) > 0)
-            return recusa(QStringLiteral("Quantidade digitada inválida!\nFator do Produto : ") + QString::number(fator),
+            return recusa(QStringLiteral("Quantidade digitada inválida!\nFator do Produto : ") +
+                              QString::number(fator),
                           false);
 
         m_itemVo.CODEMP = m_codEmp;
@@ -314,8 +321,8 @@ void ItensPedido::btIncluir_clickHandler() {
         }
         // No flex account means no balance, and then nothing is refused for flex.
         if (ok && m_itemVo.USOFLX > 0 && m_itemVo.USOFLX > saldo) {
-            recusa(QStringLiteral("Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = ") + texto(saldo) +
-                       QStringLiteral(". Verifique!"),
+            recusa(QStringLiteral("Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = ") +
+                       texto(saldo) + QStringLiteral(". Verifique!"),
                    false);
         } else {
             m_itemVo.PRCVEN = m_itemVo.PRCTAB;
@@ -351,8 +358,8 @@ void ItensPedido::btRemover_clickHandler() {
 
         m_produtos->getAll(0, QString::number(m_codEmp), QString::number(m_codUsu), m_clienteVo.CODTAB,
                            Filtro(QStringLiteral("P.CODPRO = ?"), {linha.CODPRO}), QStringLiteral("N"),
-                           m_pedidoVo.RETPDV, QString::number(m_pedidoVo.CODCON), QString::number(m_pedidoVo.CODOPE),
-                           QString::number(m_clienteVo.CODCLI));
+                           m_pedidoVo.RETPDV, QString::number(m_pedidoVo.CODCON),
+                           QString::number(m_pedidoVo.CODOPE), QString::number(m_clienteVo.CODCLI));
         m_sel.iProduto = 0;
         if (const auto& p = m_produtos->dataProvider()) {
             m_produtoVo = p->first();

@@ -13,7 +13,8 @@ class FamiliaController;
 
 class SeletorProduto {
 public:
-    explicit SeletorProduto(FamiliaController* familias) : m_familias(familias) {}
+    explicit SeletorProduto(FamiliaController* familias)
+        : m_familias(familias) {}
 
     // The callout opened: lists that this or another screen already loaded stay as they are.
     void abre(int codEmp);
