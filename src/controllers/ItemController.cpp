@@ -6,36 +6,6 @@
 
 namespace {
 
-// Groups the statements of one write so that items and header totals change together or not at
-// all. A savepoint, not BEGIN, so that it also nests inside a transaction a caller already holds.
-class EscritaAtomica {
-public:
-    explicit EscritaAtomica(BaseController& c)
-        : m_c(c) {
-        m_c.executaComando(QStringLiteral("SAVEPOINT itens"));
-    }
-    ~EscritaAtomica() {
-        if (m_confirmada)
-            return;
-        try {
-            m_c.executaComando(QStringLiteral("ROLLBACK TO itens"));
-            m_c.executaComando(QStringLiteral("RELEASE itens"));
-        } catch (const DbError&) {
-            // The engine already rolled the transaction back by itself.
-        }
-    }
-    void confirma() {
-        m_c.executaComando(QStringLiteral("RELEASE itens"));
-        m_confirmada = true;
-    }
-    EscritaAtomica(const EscritaAtomica&) = delete;
-    EscritaAtomica& operator=(const EscritaAtomica&) = delete;
-
-private:
-    BaseController& m_c;
-    bool m_confirmada = false;
-};
-
 QString brancos(int n) {
     return QStringLiteral("'") + QString(n, QLatin1Char(' ')) + QStringLiteral("'");
 }
@@ -227,7 +197,7 @@ void ItemController::atualizaTotalPedido(int codEmp, int codPdf, int codInt) {
 }
 
 void ItemController::incluirItem(const ItemPedido& i) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(
         QStringLiteral(
             "INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT, QTDPRO, VLRUNT, VLRTOT, USOFLX, "
@@ -252,7 +222,7 @@ void ItemController::incluirItem(const ItemPedido& i) {
 }
 
 void ItemController::marcaRemoverItem(const ItemPedido& i) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'S' WHERE CODEMP = :CODEMP AND CODCCU = :CODCCU "
                            "AND CODPDF = :CODPDF AND CODINT = :CODINT AND CODPRO = :CODPRO"),
             QVariantMap{{QStringLiteral("CODEMP"), i.CODEMP},
@@ -266,7 +236,7 @@ void ItemController::marcaRemoverItem(const ItemPedido& i) {
 
 void ItemController::marcaRemoverTodosItens(int codPdf, int codInt) {
     // By order number and CODINT alone, whatever the company, as the suggestion relies on.
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'S' WHERE CODPDF = ? AND CODINT = ?"),
             QVariantList{codPdf, codInt});
     executa(kTotaisDoCabecalho + QStringLiteral("WHERE CODPDF = ? AND CODINT = ?"),
@@ -275,7 +245,7 @@ void ItemController::marcaRemoverTodosItens(int codPdf, int codInt) {
 }
 
 void ItemController::desmarcaRemoverItem(int codEmp, int codPdf, int codInt) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'N'") + kChaveItem +
                 QStringLiteral(" AND DELITM = 'S'"),
             QVariantList{codEmp, codPdf, codInt});
@@ -284,7 +254,7 @@ void ItemController::desmarcaRemoverItem(int codEmp, int codPdf, int codInt) {
 }
 
 void ItemController::removerItem(int codEmp, int codPdf, int codInt) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("DELETE FROM F530IPF") + kChaveItem + QStringLiteral(" AND DELITM = 'S'"),
             QVariantList{codEmp, codPdf, codInt});
     totaisSemTransacao(codEmp, codPdf, codInt);
@@ -292,7 +262,7 @@ void ItemController::removerItem(int codEmp, int codPdf, int codInt) {
 }
 
 void ItemController::deletaNaoSalvo(int codEmp, int codPdf, int codInt) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("DELETE FROM F530IPF") + kChaveItem + QStringLiteral(" AND PDFNOV = 'S'"),
             QVariantList{codEmp, codPdf, codInt});
     totaisSemTransacao(codEmp, codPdf, codInt);
@@ -407,7 +377,7 @@ void ItemController::atualizaRecalculoItens(const QString& codEmp, const QString
     if (escritas.isEmpty())
         return;
 
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     for (const Escrita& e : escritas)
         executa(
             QStringLiteral("UPDATE F530IPF SET PRCVEN = ?, VLRUNT = ?, VLRTOT = ?, GERFLX = ?, USOFLX = ?, "
@@ -433,7 +403,7 @@ int ItemController::verificaSugestao(int codCli) {
 }
 
 void ItemController::sugestaoPedido(int codCli, int codPdf, int codInt) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     marcaRemoverTodosItens(codPdf, codInt);
     // The suggested items always go to company 1: the system's own rule.
     executa(sugestoes() +

@@ -37,10 +37,11 @@ public:
     // ---- headers ----
     void getAll(int offset, const QString& codVen, const QString& codEmp, const Filtro& condicao = Filtro());
     int getCodPdf(const QString& codVen, const QString& codEmp, const Filtro& condicao = Filtro());
-    void incluiPedido(const Pedido& p);
-    void atualizaPedido(const Pedido& p);
-    void deletaPedido(const Pedido& p);
-    void deletaNaoSalvo();
+    // The header writes give the number of header rows they changed.
+    int incluiPedido(const Pedido& p);
+    int atualizaPedido(const Pedido& p);
+    int deletaPedido(const Pedido& p);
+    int deletaNaoSalvo();
     static QString getSituacao(const QString& situacao);
 
     // ---- reference data ----
@@ -114,7 +115,6 @@ private:
     QString umValor(const QString& sql, const QVariantList& valores);
     QString flexDoPedido(const QString& coluna, bool pendente, const QString& codEmp, const QString& codPdf,
                          const QString& codInt);
-    template <class F> void emTransacao(F&& passos);
 
     std::optional<QList<Pedido>> m_dataProvider;
     std::optional<QList<SaldoFlx>> m_dataProvider2;
