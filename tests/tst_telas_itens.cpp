@@ -169,7 +169,7 @@ private slots:
                                         << "10"
                                         << "12.0 UN\n05/03/2024";
         QTest::newRow("nunca comprado") << "INTEGRAL"
-                                        << "0.00"
+                                        << ""
                                         << "";
     }
     void escolha_ultimaCompra() {
@@ -606,6 +606,19 @@ private slots:
         QCOMPARE(l->size(), 1);
         QCOMPARE(l->first().CODPDF, 7);
         QCOMPARE(l->first().TOTPDF, 90.0);
+    }
+
+    void retomaOUnicoEVolta_cabecalhoRecebeTotaisBaixados() {
+        auto* t = abre();
+        inclui(t, "REFRIGERANTE", 5, "9", "10");
+        t->setSelecionado(0);
+        t->btRemover_clickHandler();
+        t->btVoltar_clickHandler();
+        const Pedido p = holder->como<Pedido>();
+        QCOMPARE(p.TOTPDF, 0.0);
+        QCOMPARE(p.TOTFLX, 0.0);
+        QCOMPARE(b.amb->valor("SELECT DELITM FROM F530IPF WHERE CODPDF = 7").toString(), QStringLiteral("S"));
+        QCOMPARE(b.amb->valor("SELECT TOTPDF FROM F530PDF WHERE CODPDF = 7").toDouble(), 0.0);
     }
 
     void gestos() {

@@ -46,8 +46,9 @@ void ItensPedido::carregaUltimaCompra(int codPro, int codCcu) {
         m_lbUltPrc = g.TEXTO + QLatin1Char('\n') + g.DATAFORMATADA();
         m_ultPro = texto(r3(semNulo(g.VALOR)));
     } else {
+        // Never bought: both last-price fields stay empty.
         m_lbUltPrc = QString(QLatin1String(""));
-        m_ultPro = QStringLiteral("0.00");
+        m_ultPro = QString(QLatin1String(""));
     }
 }
 
