@@ -698,6 +698,20 @@ private slots:
         QCOMPARE(t->vTotal(), total);
     }
 
+    void sugestao_precoCorrigidoAvisa() {
+        // The last purchase was sold far below today's floor: the suggested item gets repriced.
+        auto* t = abre(7, "UPDATE F530IPF SET VLRUNT = 5 WHERE CODPDF = 8");
+        t->lbSugestao_clickHandler();
+        QCOMPARE(b.popups().historico(),
+                 QStringList{"Alguns ITENS podem ter tido seus VALORES CORRIGIDOS.\nFavor verifique!"});
+        QCOMPARE(b.tituloAlerta(), QStringLiteral("Informação"));
+        const ItemPedido i = b.tv->itemController()->dataProvider()->first();
+        QVERIFY(i.VLRUNT >= 9);
+        const double total = b.amb->valor("SELECT TOTPDF FROM F530PDF WHERE CODPDF = 7").toDouble();
+        QCOMPARE(holder->como<Pedido>().TOTPDF, total);
+        QCOMPARE(t->totPdf(), Formato::preco(total));
+    }
+
     void sugestao_semItensNaoAvisa() {
         auto* t = abre();
         t->lbSugestao_clickHandler();

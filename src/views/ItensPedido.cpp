@@ -117,15 +117,14 @@ void ItensPedido::inicializa() {
         m_clientes->getCliente(m_codEmp, m_pedidoVo.CODCLI, m_pedidoVo.CODNOV);
         const auto& c = m_clientes->dataProvider();
         if (!c)
-            return recusa(QStringLiteral("Cliente do pedido não encontrado.")), voltaAoCabecalho();
+            return semRegistro(QStringLiteral("Cliente do pedido não encontrado."));
         m_clienteVo = c->first();
 
         m_pedidos->getCondicao(QString::number(m_pedidoVo.CODEMP), QString::number(m_pedidoVo.CODCLI),
                                Filtro(QStringLiteral("P.CODCON = ?"), {m_pedidoVo.CODCON}));
         const auto& cond = m_pedidos->dataProviderCondicao();
         if (!cond)
-            return recusa(QStringLiteral("Condição de pagamento do pedido não encontrada.")),
-                   voltaAoCabecalho();
+            return semRegistro(QStringLiteral("Condição de pagamento do pedido não encontrada."));
         m_condicaoVo = cond->first();
 
         m_produtos->getAll(0, QString::number(m_codEmp), QString::number(m_codUsu), m_clienteVo.CODTAB,
@@ -276,6 +275,12 @@ void ItensPedido::voltaAoCabecalho() {
     navegador().push(QStringLiteral("CadastroPedidos"),
                      QVariantMap{{QStringLiteral("pedido"), QVariant::fromValue<QObject*>(m_pedido.data())},
                                  {QStringLiteral("retorno"), true}});
+}
+
+void ItensPedido::semRegistro(const QString& mensagem) {
+    // The header read both rows just before; without them nothing here can be priced.
+    recusa(mensagem);
+    voltaAoCabecalho();
 }
 
 void ItensPedido::btVoltar_clickHandler() {

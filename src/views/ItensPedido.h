@@ -189,6 +189,7 @@ private:
     void defineTotais(double totPdf, double totFlx);
     void listaProdutos();
     void voltaAoCabecalho();
+    void semRegistro(const QString& mensagem);
     void recusa(const QString& mensagem, bool quebra = true);
 
     BaseController* m_base;
