@@ -50,24 +50,20 @@ private:
     // its place in the primary key and its default.
     QStringList layoutDoBanco() {
         QStringList r;
-        for (const QString& t :
-             amb->linhas("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")) {
+        for (const QString& t : amb->linhas("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")) {
             const QStringList cols = amb->linhas(
-                QStringLiteral(
-                    "SELECT name || ' ' || type || CASE WHEN pk > 0 THEN ' pk' || pk ELSE '' END || "
-                    "IFNULL(' default ' || dflt_value, '') FROM pragma_table_info('%1') ORDER BY cid")
+                QStringLiteral("SELECT name || ' ' || type || CASE WHEN pk > 0 THEN ' pk' || pk ELSE '' END || "
+                               "IFNULL(' default ' || dflt_value, '') FROM pragma_table_info('%1') ORDER BY cid")
                     .arg(t));
             r << t + QStringLiteral(": ") + cols.join(QStringLiteral(", "));
         }
         return r;
     }
     static QStringList golden(const QString& nome) {
-        return AmbienteTeste::lerArquivo(QStringLiteral(TESTS_DATA_DIR "/") + nome)
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return AmbienteTeste::lerArquivo(QStringLiteral(TESTS_DATA_DIR "/") + nome).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     static int registraComando(unsigned, void* ctx, void* stmt, void*) {
-        static_cast<QStringList*>(ctx)->append(
-            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
+        static_cast<QStringList*>(ctx)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
         return 0;
     }
 
@@ -134,13 +130,10 @@ private slots:
         QCOMPARE(amb->linhas("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"),
                  Esquema::tabelas());
         // Declared types and the one default as written.
-        QCOMPARE(
-            amb->linhas(
-                "SELECT type || ' ' || dflt_value FROM pragma_table_info('F530IPF') WHERE name = 'DELITM'"),
-            QStringList{"CHAR 'N'"});
-        QCOMPARE(
-            amb->valor("SELECT sql FROM sqlite_master WHERE name = 'F510CID'").toString(),
-            QStringLiteral("CREATE TABLE F510CID (CODCID INTEGER PRIMARY KEY, NOMCID text, ESTCID text)"));
+        QCOMPARE(amb->linhas("SELECT type || ' ' || dflt_value FROM pragma_table_info('F530IPF') WHERE name = 'DELITM'"),
+                 QStringList{"CHAR 'N'"});
+        QCOMPARE(amb->valor("SELECT sql FROM sqlite_master WHERE name = 'F510CID'").toString(),
+                 QStringLiteral("CREATE TABLE F510CID (CODCID INTEGER PRIMARY KEY, NOMCID text, ESTCID text)"));
         QCOMPARE(amb->linhas("SELECT name FROM pragma_table_info('F530PDF') WHERE pk > 0 ORDER BY pk"),
                  (QStringList{"CODINT", "CODEMP", "CODPDF"}));
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM pragma_table_info('F500RSV')").toInt(), 24);
@@ -196,8 +189,7 @@ private slots:
         for (const char* t : {"F510CID (CODCID)", "F513TRA (CODTRA)", "F513OPE (CODOPE)", "F513CON (CODCON)",
                               "F515CCU (CODCCU)"}) {
             b.executaComando(QStringLiteral("INSERT INTO %1 VALUES (7)").arg(QLatin1String(t)));
-            QVERIFY_THROWS_EXCEPTION(
-                DbError, b.executaComando(QStringLiteral("INSERT INTO %1 VALUES (7)").arg(QLatin1String(t))));
+            QVERIFY_THROWS_EXCEPTION(DbError, b.executaComando(QStringLiteral("INSERT INTO %1 VALUES (7)").arg(QLatin1String(t))));
         }
         b.executaComando("INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, TOTPDF) VALUES (0, 1, 9, 1.23456)");
         QCOMPARE(amb->valor("SELECT TOTPDF FROM F530PDF WHERE CODPDF = 9").toDouble(), 1.23456);
@@ -209,26 +201,21 @@ private slots:
         QTest::addColumn<QString>("vertbl");
         QTest::addColumn<QString>("sisatu");
         QTest::addColumn<bool>("reconstroi");
-        QTest::newRow("versao certa e S: nada muda") << "1.0.2.1"
-                                                     << "S" << false;
-        QTest::newRow("versao certa e N: reconstroi") << "1.0.2.1"
-                                                      << "N" << true;
-        QTest::newRow("outra versao") << "1.0.2.0"
-                                      << "S" << true;
-        QTest::newRow("versao vazia") << ""
-                                      << "S" << true;
+        QTest::newRow("versao certa e S: nada muda") << "1.0.2.1" << "S" << false;
+        QTest::newRow("versao certa e N: reconstroi") << "1.0.2.1" << "N" << true;
+        QTest::newRow("outra versao") << "1.0.2.0" << "S" << true;
+        QTest::newRow("versao vazia") << "" << "S" << true;
     }
     void reconstrucao() {
         QFETCH(QString, vertbl);
         QFETCH(QString, sisatu);
         QFETCH(bool, reconstroi);
         auto b = comUsuario(vertbl, sisatu);
-        amb->executaScript(
-            "INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, TITEVE) VALUES (1, 150, 1, 10, 'Visita');"
-            "INSERT INTO F515CCU VALUES (10, 1, 'Bebidas');"
-            "INSERT INTO F510CLI (CODNOV, CODCLI, RAZCLI) VALUES (0, 5, 'Bar');"
-            "INSERT INTO F511EST (CODCLI, CODPRO, QTDEST) VALUES (5, 1, 3);"
-            "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, PDFNOV) VALUES (0, 1, 1, 'N');");
+        amb->executaScript("INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, TITEVE) VALUES (1, 150, 1, 10, 'Visita');"
+                           "INSERT INTO F515CCU VALUES (10, 1, 'Bebidas');"
+                           "INSERT INTO F510CLI (CODNOV, CODCLI, RAZCLI) VALUES (0, 5, 'Bar');"
+                           "INSERT INTO F511EST (CODCLI, CODPRO, QTDEST) VALUES (5, 1, 3);"
+                           "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, PDFNOV) VALUES (0, 1, 1, 'N');");
         b->createDB();
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 31);
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510AGE").toInt(), 1);
@@ -253,10 +240,9 @@ private slots:
 
     void doisUsuariosReais_oPrimeiroDecide() {
         BaseController b;
-        amb->executaScript(
-            "INSERT INTO F599USU (CODUSU, CODEMP, VERTBL, SISATU) VALUES (50, 1, '0.9', 'S');"
-            "INSERT INTO F599USU (CODUSU, CODEMP, VERTBL, SISATU) VALUES (2, 1, '1.0.2.1', 'S');"
-            "INSERT INTO F599USU (CODUSU, CODEMP, VERTBL, SISATU) VALUES (99999, 1, '1.0.2.1', 'S');");
+        amb->executaScript("INSERT INTO F599USU (CODUSU, CODEMP, VERTBL, SISATU) VALUES (50, 1, '0.9', 'S');"
+                           "INSERT INTO F599USU (CODUSU, CODEMP, VERTBL, SISATU) VALUES (2, 1, '1.0.2.1', 'S');"
+                           "INSERT INTO F599USU (CODUSU, CODEMP, VERTBL, SISATU) VALUES (99999, 1, '1.0.2.1', 'S');");
         QCOMPARE(b.getVersao(), QStringLiteral("0.9"));
         QCOMPARE(b.dataProviderGenerico()->size(), 2);
         QCOMPARE(b.itemGenerico().TEXTO, QStringLiteral("0.9"));
@@ -284,11 +270,9 @@ private slots:
               (1, 3, 0, 10, 5, 0, 'S', 'N');
         )");
         b.atualizaDB();
-        QCOMPARE(amb->linhas("SELECT CODEMP || ',' || CODPDF || ',' || TOTPDF || ',' || TOTFLX FROM F530PDF "
-                             "ORDER BY CODPDF"),
+        QCOMPARE(amb->linhas("SELECT CODEMP || ',' || CODPDF || ',' || TOTPDF || ',' || TOTFLX FROM F530PDF ORDER BY CODPDF"),
                  (QStringList{"1,1,15.51,0.83", "2,2,999.0,999.0"}));
-        QCOMPARE(amb->linhas(
-                     "SELECT CODEMP || ',' || CODPRO || ',' || DELITM FROM F530IPF ORDER BY CODEMP, CODPRO"),
+        QCOMPARE(amb->linhas("SELECT CODEMP || ',' || CODPRO || ',' || DELITM FROM F530IPF ORDER BY CODEMP, CODPRO"),
                  (QStringList{"1,10,N", "1,12,N", "2,10,N", "2,12,N"}));
     }
 
@@ -321,8 +305,7 @@ private slots:
 
         // An error reaches the caller and the transaction stays open until "E".
         b.executaComandoTransacao("INSERT INTO F510CID VALUES (5, 'E', 'SP')", "I");
-        QVERIFY_THROWS_EXCEPTION(DbError,
-                                 b.executaComandoTransacao("INSERT INTO F510CID VALUES (1, 'dup', 'SP')"));
+        QVERIFY_THROWS_EXCEPTION(DbError, b.executaComandoTransacao("INSERT INTO F510CID VALUES (1, 'dup', 'SP')"));
         QVERIFY(b.transacaoAberta());
         b.executaComandoTransacao("", "E");
         QCOMPARE(conta(), 2);
@@ -336,21 +319,12 @@ private slots:
         QTest::addColumn<QString>("agora");
         QTest::addColumn<QString>("dias");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("-30 em 7 de marco") << "2024-03-07T10:00:00"
-                                           << "-30"
-                                           << "2024-02-06";
-        QTest::newRow("padrao") << "2024-03-07T10:00:00"
-                                << "-0"
-                                << "2024-03-07";
-        QTest::newRow("+1") << "2024-03-07T10:00:00"
-                            << "+1"
-                            << "2024-03-08";
+        QTest::newRow("-30 em 7 de marco") << "2024-03-07T10:00:00" << "-30" << "2024-02-06";
+        QTest::newRow("padrao") << "2024-03-07T10:00:00" << "-0" << "2024-03-07";
+        QTest::newRow("+1") << "2024-03-07T10:00:00" << "+1" << "2024-03-08";
         // 01:30 UTC on the 8th is still the 7th in Sao Paulo.
-        QTest::newRow("data local, nao UTC") << "2024-03-07T22:30:00"
-                                             << "-0"
-                                             << "2024-03-07";
-        QTest::newRow("invalido") << "2024-03-07T10:00:00"
-                                  << "abc" << QString();
+        QTest::newRow("data local, nao UTC") << "2024-03-07T22:30:00" << "-0" << "2024-03-07";
+        QTest::newRow("invalido") << "2024-03-07T10:00:00" << "abc" << QString();
     }
     void getData() {
         QFETCH(QString, agora);
@@ -419,9 +393,8 @@ private slots:
         QFETCH(double, esperado);
         BaseController b;
         amb->carregaFixture("usuario_padrao.sql");
-        amb->executaScript(datatl.isNull()
-                               ? QStringLiteral("UPDATE F599USU SET DATATL = NULL")
-                               : QStringLiteral("UPDATE F599USU SET DATATL = '%1'").arg(datatl.toString()));
+        amb->executaScript(datatl.isNull() ? QStringLiteral("UPDATE F599USU SET DATATL = NULL")
+                                           : QStringLiteral("UPDATE F599USU SET DATATL = '%1'").arg(datatl.toString()));
         QCOMPARE(b.getSistemaAtualizado("1", "15"), esperado);
         QCOMPARE(b.getSistemaAtualizado("1", "404"), 1.0);
     }
@@ -430,58 +403,35 @@ private slots:
         QTest::addColumn<QString>("funcao");
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("trim palavra") << "trim"
-                                      << "  casa  "
-                                      << "casa";
-        QTest::newRow("trim so brancos") << "trim"
-                                         << " \t \n"
-                                         << "";
+        QTest::newRow("trim palavra") << "trim" << "  casa  " << "casa";
+        QTest::newRow("trim so brancos") << "trim" << " \t \n" << "";
         QTest::newRow("trim nulo") << "trim" << QString() << "";
         QTest::newRow("trim euro") << "trim" << QString::fromUtf8("\u20AC casa") << "casa";
-        QTest::newRow("trim nbsp fica")
-            << "trim" << QString::fromUtf8("\u00A0casa") << QString::fromUtf8("\u00A0casa");
-        QTest::newRow("ltrim") << "ltrim"
-                               << "  a b  "
-                               << "a b  ";
-        QTest::newRow("rtrim") << "rtrim"
-                               << "  a b  "
-                               << "  a b";
-        QTest::newRow("so numeros") << "getOnlyNumber"
-                                    << "A-1.2/3"
-                                    << "123";
+        QTest::newRow("trim nbsp fica") << "trim" << QString::fromUtf8("\u00A0casa") << QString::fromUtf8("\u00A0casa");
+        QTest::newRow("ltrim") << "ltrim" << "  a b  " << "a b  ";
+        QTest::newRow("rtrim") << "rtrim" << "  a b  " << "  a b";
+        QTest::newRow("so numeros") << "getOnlyNumber" << "A-1.2/3" << "123";
         QTest::newRow("so numeros nulo") << "getOnlyNumber" << QString() << "";
-        QTest::newRow("reverte") << "reverseString"
-                                 << "abc"
-                                 << "cba";
-        QTest::newRow("reverte vazio") << "reverseString"
-                                       << ""
-                                       << "";
+        QTest::newRow("reverte") << "reverseString" << "abc" << "cba";
+        QTest::newRow("reverte vazio") << "reverseString" << "" << "";
         QTest::newRow("reverte nulo") << "reverseString" << QString() << "";
         QTest::newRow("ltrim nulo") << "ltrim" << QString() << "";
-        QTest::newRow("rtrim so brancos") << "rtrim"
-                                          << "   "
-                                          << "";
-        QTest::newRow("so numeros vazio") << "getOnlyNumber"
-                                          << ""
-                                          << "";
+        QTest::newRow("rtrim so brancos") << "rtrim" << "   " << "";
+        QTest::newRow("so numeros vazio") << "getOnlyNumber" << "" << "";
     }
     void funcoesDeTexto() {
         QFETCH(QString, funcao);
         QFETCH(QString, entrada);
         QFETCH(QString, esperado);
         QString r;
-        if (funcao == "trim")
-            r = BaseController::trim(entrada);
-        else if (funcao == "ltrim")
-            r = BaseController::ltrim(entrada);
-        else if (funcao == "rtrim")
-            r = BaseController::rtrim(entrada);
-        else if (funcao == "getOnlyNumber")
-            r = BaseController::getOnlyNumber(entrada);
-        else
-            r = BaseController::reverseString(entrada);
+        if (funcao == "trim") r = BaseController::trim(entrada);
+        else if (funcao == "ltrim") r = BaseController::ltrim(entrada);
+        else if (funcao == "rtrim") r = BaseController::rtrim(entrada);
+        else if (funcao == "getOnlyNumber") r = BaseController::getOnlyNumber(entrada);
+        else r = BaseController::reverseString(entrada);
         QCOMPARE(r, esperado);
         QVERIFY(!r.isNull()); // bound into a statement, a null would be NULL instead of ''
+
     }
 
     void mapeamentoPorNomeDeColuna_data() {
@@ -490,19 +440,15 @@ private slots:
         QTest::addColumn<double>("valor");
         QTest::addColumn<QString>("texto");
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("nulos ficam no padrao")
-            << "SELECT NULL AS DATA, NULL AS VALOR, NULL AS TEXTO" << QString() << nan << QString();
+        QTest::newRow("nulos ficam no padrao") << "SELECT NULL AS DATA, NULL AS VALOR, NULL AS TEXTO" << QString()
+                                               << nan << QString();
         QTest::newRow("inteiro em numero") << "SELECT 7 AS VALOR" << QString() << 7.0 << QString();
-        QTest::newRow("real em texto por extenso")
-            << "SELECT 100000.0 AS TEXTO" << QString() << nan << "100000";
+        QTest::newRow("real em texto por extenso") << "SELECT 100000.0 AS TEXTO" << QString() << nan << "100000";
         QTest::newRow("real pequeno em texto") << "SELECT 0.0001 AS TEXTO" << QString() << nan << "0.0001";
         QTest::newRow("real com casas em texto") << "SELECT 1234.5 AS TEXTO" << QString() << nan << "1234.5";
-        QTest::newRow("inteiro em texto") << "SELECT 42 AS DATA"
-                                          << "42" << nan << QString();
-        QTest::newRow("texto numerico em numero")
-            << "SELECT '12.5' AS VALOR" << QString() << 12.5 << QString();
-        QTest::newRow("coluna sem campo ignorada")
-            << "SELECT 'x' AS OUTRA, 'a' AS TEXTO" << QString() << nan << "a";
+        QTest::newRow("inteiro em texto") << "SELECT 42 AS DATA" << "42" << nan << QString();
+        QTest::newRow("texto numerico em numero") << "SELECT '12.5' AS VALOR" << QString() << 12.5 << QString();
+        QTest::newRow("coluna sem campo ignorada") << "SELECT 'x' AS OUTRA, 'a' AS TEXTO" << QString() << nan << "a";
     }
     void mapeamentoPorNomeDeColuna() {
         QFETCH(QString, sql);

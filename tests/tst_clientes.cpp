@@ -125,6 +125,9 @@ private slots:
         QTest::newRow("data") << Dialeto::data("'2024-03-07'") << "'07/03/2024'";
         QTest::newRow("data vazia") << Dialeto::data("''") << "''";
         QTest::newRow("data NULL") << Dialeto::data("NULL") << "''";
+        QTest::newRow("data que nao existe") << Dialeto::data("'2024-02-30'") << "''";
+        QTest::newRow("texto que nao e data") << Dialeto::data("'ontem'") << "''";
+        QTest::newRow("data com hora") << Dialeto::data("'2024-03-07 10:30:00'") << "'07/03/2024'";
         QTest::newRow("constante") << Dialeto::constante("N") << "'N'";
         QTest::newRow("sequencia sem aspas")
             << Dialeto::servidor(Dialeto::SequenciaMensagem) << "SQCMSG1.NEXTVAL";
@@ -240,10 +243,10 @@ private slots:
                                                     << "11.222.333/0001-81";
         QTest::newRow("sem digitos CPF") << "F"
                                          << ""
-                                         << "..-";
+                                         << "";
         QTest::newRow("sem digitos CNPJ") << "J"
                                           << "x"
-                                          << "../-";
+                                          << "";
         QTest::newRow("outro tipo so digitos") << ""
                                                << "11.222.333/0001-81"
                                                << "11222333000181";

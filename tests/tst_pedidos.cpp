@@ -237,6 +237,24 @@ private slots:
         QCOMPARE(p.SITUACAO(), QStringLiteral("Digitado"));
     }
 
+    // A part the row lacks reads as empty; the rest of the text stays.
+    void lista_parteNulaFicaVazia_data() {
+        QTest::addColumn<QString>("troca");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("sem codigo interno")
+            << "CODINT = NULL" << "Pedido: 12" + brancos(13) + "Data: 05/03/2024" + brancos(13) + "Cod.Interno: ";
+        QTest::newRow("sem data") << "DATPDF = NULL"
+                                  << "Pedido: 12" + brancos(13) + "Data: " + brancos(13) + "Cod.Interno: 0";
+    }
+    void lista_parteNulaFicaVazia() {
+        QFETCH(QString, troca);
+        QFETCH(QString, texto);
+        amb->executaScript(cabecalho(0, 1, 12, 150, "", 5, 0, "2024-03-05") + "UPDATE F530PDF SET " + troca + ";");
+        ctl->getAll(0, "150", "1");
+        QVERIFY(ctl->dataProvider());
+        QCOMPARE(ctl->dataProvider()->first().LSTPED, texto);
+    }
+
     void lista_contagemTestaAEmpresaDoCliente() {
         // An order of company 1 whose customer row says company 2 is listed but not counted.
         amb->executaScript(cabecalho(0, 1, 1, 150, "", 5, 0, "2024-03-05") +
@@ -697,6 +715,10 @@ private slots:
         QTest::newRow("data comum") << "2024-03-07" << ",'07/03/2024' )";
         QTest::newRow("vazia") << "" << ",'' )";
         QTest::newRow("nao e data") << "ontem" << ",'' )";
+        QTest::newRow("dia que o mes nao tem") << "2024-02-30" << ",'' )";
+        QTest::newRow("29 de fevereiro fora do bissexto") << "2023-02-29" << ",'' )";
+        QTest::newRow("29 de fevereiro bissexto") << "2024-02-29" << ",'29/02/2024' )";
+        QTest::newRow("mes 13") << "2024-13-01" << ",'' )";
     }
     void exportacao_dataInvalidaVaiVazia() {
         QFETCH(QString, data);

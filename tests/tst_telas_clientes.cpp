@@ -131,6 +131,12 @@ private slots:
             << "F"
             << "Informe o CPF/CNPJ.\nCPF/CNPJ inválido.\nInforme a cidade.\n"
             << QStringList{"CPFCGC", "CODCID"};
+        QTest::newRow("CNPJ digitado e apagado")
+            << Campos{{"RAZCLI", "X"},  {"CPFCGC", "1"}, {"CPFCGC", ""},   {"NUMIES", "1"},
+                      {"DDAEND", "68"}, {"TEAEND", "1"}, {"EMLEMB", "a@b"}}
+            << "J"
+            << "Informe o CPF/CNPJ.\nCPF/CNPJ inválido.\nInforme a cidade.\n"
+            << QStringList{"CPFCGC", "CODCID"};
         QTest::newRow("CNPJ com digito errado e brancos")
             << Campos{{"RAZCLI", "   "}, {"CPFCGC", "11222333000182"},
                       {"NUMIES", "1"},   {"DDAEND", "68"},

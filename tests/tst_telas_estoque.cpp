@@ -238,6 +238,23 @@ private slots:
         QCOMPARE(contados(), (QStringList{"1001/10=24", "2001/10=2.5"}));
     }
 
+    void incluir_quantidadeRecusada_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::newRow("texto") << "dois";
+        QTest::newRow("negativa") << "-3";
+        QTest::newRow("negativa com virgula") << "-0,5";
+    }
+    void incluir_quantidadeRecusada() {
+        QFETCH(QString, digitado);
+        auto* t = contagem("2024-03-01");
+        t->spinnerProduto_clickHandler(indiceProduto(1002));
+        t->qtdEst_changeHandler(digitado);
+        t->btIncluir_clickHandler();
+        QCOMPARE(b.tituloAlerta(), QStringLiteral("Erro"));
+        QVERIFY2(b.alerta().startsWith(QStringLiteral("Quantidade inválida")), qPrintable(b.alerta()));
+        QCOMPARE(contados(), (QStringList{"1001/10=24", "2001/10=2.5"}));
+    }
+
     void incluir_gravaComVirgulaDecimal() {
         auto* t = contagem("2024-03-01");
         t->spinnerProduto_clickHandler(indiceProduto(1001, 20)); // same product, other unit: another row

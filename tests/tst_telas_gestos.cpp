@@ -9,9 +9,12 @@
 #include "views/CadastroClientes.h"
 #include "views/Clientes.h"
 #include "views/Produtos.h"
+#include "views/Tela.h"
 #include "views/componentes/Formato.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -177,6 +180,24 @@ private:
         QTest::newRow("toque") << true;
     }
 
+    // The colour most of an item's area shows: its background behind the caption.
+    QColor fundo(QQuickItem* i) {
+        const QImage img = jan()->grabWindow();
+        const QRect r = i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).toRect() & img.rect();
+        QHash<QRgb, int> conta;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ++conta[img.pixel(x, y)];
+        QRgb mais = 0;
+        int n = -1;
+        for (auto it = conta.cbegin(); it != conta.cend(); ++it)
+            if (it.value() > n) {
+                n = it.value();
+                mais = it.key();
+            }
+        return QColor(mais);
+    }
+
 private slots:
     void cleanup() {
         janela.reset();
@@ -303,6 +324,39 @@ private slots:
         toca(entrada);
         QCOMPARE(t->tabelaVo().DESTAB, nome);
         QVERIFY(t->indiceTabela() > 1);
+    }
+
+    // The bar's white captions keep a dark ground while pressed and while their callout is open.
+    void barra_legendaBrancaSobreFundoEscuro_data() {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<bool>("solta");
+        QTest::newRow("Filtro pressionado") << "Produtos"
+                                            << "Filtro" << false;
+        QTest::newRow("Filtro aberto") << "Produtos"
+                                       << "Filtro" << true;
+        QTest::newRow("Salvar pressionado") << "CadastroClientes"
+                                            << "Salvar" << false;
+    }
+    void barra_legendaBrancaSobreFundoEscuro() {
+        QFETCH(QString, tela);
+        QFETCH(QString, legenda);
+        QFETCH(bool, solta);
+        QVERIFY(abreNaJanela<Tela>({"telas_produtos.sql", "cidades.sql"}, {}, tela));
+        QQuickItem* botao = comTexto(legenda);
+        QVERIFY(botao);
+        QVERIFY(fundo(botao).lightnessF() < 0.5);
+        QTest::mousePress(jan(), Qt::LeftButton, {}, centro(botao));
+        QTest::qWait(50);
+        if (solta) {
+            QTest::mouseRelease(jan(), Qt::LeftButton, {}, centro(botao));
+            QTest::qWait(400); // the panel's opening transition
+        }
+        QVERIFY2(fundo(botao).lightnessF() < 0.5, qPrintable(fundo(botao).name()));
+        if (!solta)
+            QTest::mouseRelease(jan(), Qt::LeftButton, {},
+                                centro(botao) + QPoint(0, 300)); // let go elsewhere
+        b.popups().fechaTodos();
     }
 
     void listaPaginada_gestos() {

@@ -6,14 +6,9 @@
 
 namespace {
 
-Filtro comecaCom(const QString& expr, const QString& texto) {
-    return Filtro(expr + QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                  {Filtro::escapaLike(texto) + QLatin1Char('%')});
-}
-
 Filtro cpfOuCodigoComeca(const QString& texto) {
-    const Filtro cpf = comecaCom(QStringLiteral("C.CPFCGC"), texto);
-    const Filtro cod = comecaCom(QStringLiteral("CAST(C.CODCLI AS TEXT)"), texto);
+    const Filtro cpf = Filtro::comecaCom(QStringLiteral("C.CPFCGC"), texto);
+    const Filtro cod = Filtro::comecaCom(QStringLiteral("CAST(C.CODCLI AS TEXT)"), texto);
     return Filtro(cpf.texto() + QStringLiteral(" OR ") + cod.texto(), cpf.valores + cod.valores);
 }
 
@@ -41,7 +36,7 @@ Filtro ClienteController::filtroLista(const QString& nome, const QString& cpfOuC
     Filtro f =
         Filtro::junta({Filtro::contem(QStringLiteral("C.RAZCLI"), nome), cpfOuCodigoComeca(cpfOuCodigo)});
     if (sitCli != QLatin1String("T"))
-        f.e(comecaCom(QStringLiteral("C.SITCLI"), sitCli));
+        f.e(Filtro::comecaCom(QStringLiteral("C.SITCLI"), sitCli));
     return f;
 }
 
@@ -159,6 +154,9 @@ bool ClienteController::validaCPFCNPJ(const QString& tipoPessoa, const QString& 
 
 QString ClienteController::formataCPFCNPJ(const QString& tipoPessoa, const QString& numero) {
     const QString d = getOnlyNumber(numero);
+    // No digits give no number at all, not a mask of separators the form would take as typed.
+    if (d.isEmpty())
+        return QString(QLatin1String(""));
     if (tipoPessoa == QLatin1String("F"))
         return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) +
                QLatin1Char('-') + d.mid(9, 5);

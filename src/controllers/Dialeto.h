@@ -30,11 +30,12 @@ inline QString numero(const QString& expr) {
         .arg(expr);
 }
 
-// A date column stored as YYYY-MM-DD: 'DD/MM/YYYY'; NULL or empty gives ''.
+// A date column stored as YYYY-MM-DD (a time after it is dropped): 'DD/MM/YYYY'; NULL, empty
+// or anything that is not a real day gives ''. STRFTIME and DATE alone take 2024-02-30; a modifier
+// makes DATE normalise it, so a real day is one that comes back unchanged.
 inline QString data(const QString& expr) {
-    return QStringLiteral(
-               "'''' || CASE WHEN IFNULL(%1, '') = '' THEN '' ELSE "
-               "SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4) END || ''''")
+    return QStringLiteral("'''' || CASE WHEN DATE(SUBSTR(%1, 1, 10), '+0 days') = SUBSTR(%1, 1, 10) THEN "
+                          "STRFTIME('%d/%m/%Y', SUBSTR(%1, 1, 10)) ELSE '' END || ''''")
         .arg(expr);
 }
 

@@ -68,8 +68,8 @@ void PedidoController::getAll(int offset, const QString& codVen, const QString& 
     const QString sql =
         QStringLiteral(
             "SELECT P.*, P.CODCLI || ' - ' || IFNULL(C.RAZCLI, '') AS LSTCLI, "
-            "'Pedido: ' || P.CODPDF || '%1' || 'Data: ' || IFNULL(STRFTIME('%d/%m/%Y', P.DATPDF), '') || '%1' || "
-            "'Cod.Interno: ' || P.CODINT AS LSTPED, "
+            "'Pedido: ' || IFNULL(P.CODPDF, '') || '%1' || 'Data: ' || IFNULL(STRFTIME('%d/%m/%Y', P.DATPDF), '') || "
+            "'%1' || 'Cod.Interno: ' || IFNULL(P.CODINT, '') AS LSTPED, "
             "(SELECT COUNT(*) FROM F530PDF P JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
             "WHERE C.CODEMP = ? AND (P.CODVEN = ? OR P.VENSUB = ?) AND %2) AS NUMREG "
             "FROM F530PDF P JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
@@ -153,6 +153,13 @@ int PedidoController::deletaPedido(const Pedido& p) {
 
 int PedidoController::deletaNaoSalvo() {
     return executa(QStringLiteral("DELETE FROM F530PDF WHERE PDFNOV = 'S'")).numRowsAffected();
+}
+
+bool PedidoController::temItemPendente(int codPdf, int codInt) {
+    QSqlQuery q = executa(QStringLiteral("SELECT EXISTS (SELECT 1 FROM F530IPF WHERE CODPDF = ? AND CODINT = ? "
+                                         "AND QTDPRO > QTDFAT)"),
+                          {codPdf, codInt});
+    return q.next() && q.value(0).toBool();
 }
 
 QString PedidoController::getSituacao(const QString& situacao) {
@@ -395,8 +402,7 @@ void PedidoController::getPedidoExportacao(const QString& codEmp) {
         QStringLiteral("'SYSDATE'"),
         Dialeto::texto(QStringLiteral("P.CODNOW")),
         Dialeto::texto(QStringLiteral("P.NOWCLI")),
-        // STRFTIME gives NULL for a text that is not a date, which the dialect sends as ''.
-        Dialeto::texto(QStringLiteral("STRFTIME('%d/%m/%Y', P.DATPDF)")),
+        Dialeto::data(QStringLiteral("P.DATPDF")),
     };
     QString texto = QLatin1Char('\'') + colunas + QLatin1Char('\'');
     for (const QString& v : valores)

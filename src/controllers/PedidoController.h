@@ -43,6 +43,8 @@ public:
     int deletaPedido(const Pedido& p);
     int deletaNaoSalvo();
     static QString getSituacao(const QString& situacao);
+    // Whether the order has an item ordered beyond what was invoiced.
+    bool temItemPendente(int codPdf, int codInt);
 
     // ---- reference data ----
     void getTransacao(const QString& codEmp, const Filtro& condicao = Filtro());

@@ -149,9 +149,10 @@ void EstoqueCliente::spinnerProduto_clickHandler(int indice) {
 
 void EstoqueCliente::qtdEst_changeHandler(const QString& texto) {
     m_qtdEst = texto;
-    // Brazilian users type a decimal comma; text that is no number is refused when adding.
+    // Brazilian users type a decimal comma; text that is no number, or a count below zero, is
+    // refused when adding.
     const std::optional<double> q = Formato::leDecimal(texto);
-    m_qtdValida = q.has_value();
+    m_qtdValida = q.has_value() && *q >= 0;
     m_pendente.QTDEST = q.value_or(0);
     emit alterado();
 }

@@ -6,6 +6,7 @@
 #include "views/CadastroAgenda.h"
 #include "views/CadastroClientes.h"
 #include "views/CadastroMensagens.h"
+#include "views/CadastroPedidos.h"
 #include "views/Clientes.h"
 #include "views/EstoqueCliente.h"
 #include "views/EstoqueDatas.h"
@@ -14,7 +15,9 @@
 #include "views/Login.h"
 #include "views/Mensagens.h"
 #include "views/MenuPrincipal.h"
+#include "views/Pedidos.h"
 #include "views/Produtos.h"
+#include "views/SenhaSupervisor.h"
 
 void Telas::registra() {
     Navigator::registra<Login>(QStringLiteral("Login"));
@@ -31,4 +34,7 @@ void Telas::registra() {
     Navigator::registra<Mensagens>(QStringLiteral("Mensagens"));
     Navigator::registra<CadastroMensagens>(QStringLiteral("CadastroMensagens"));
     Navigator::registra<ItensPedido>(QStringLiteral("ItensPedido"));
+    Navigator::registra<Pedidos>(QStringLiteral("Pedidos"));
+    Navigator::registra<CadastroPedidos>(QStringLiteral("CadastroPedidos"));
+    Navigator::registra<SenhaSupervisor>(QStringLiteral("SenhaSupervisor"));
 }

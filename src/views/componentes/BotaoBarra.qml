@@ -15,6 +15,14 @@ ToolButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
+    // The bar's own ground, a darker shade while pressed: the style's light one would hide the
+    // white caption.
+    background: Rectangle {
+        implicitWidth: 48
+        implicitHeight: 48
+        radius: 4
+        color: botao.down || botao.checked ? "#123A57" : "transparent"
+    }
     ToolTip.visible: dica !== "" && hovered
     ToolTip.text: dica
 }

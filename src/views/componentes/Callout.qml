@@ -23,6 +23,16 @@ Button {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
+    // Its own ground in both places: on the bar a darker shade while pressed or open (the style's
+    // light one would hide the white caption), elsewhere a light button.
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: 40
+        radius: 4
+        color: botao.naBarra ? (botao.down || painel.opened ? "#123A57" : "transparent")
+                             : (botao.down || painel.opened ? "#DCE3EA" : "#F3F5F7")
+        border.color: botao.naBarra ? "transparent" : "#B8C2CC"
+    }
     onClicked: {
         painel.open()
         abriu()
