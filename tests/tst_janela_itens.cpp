@@ -12,13 +12,6 @@
 #include <QTest>
 #include <QtWebView/QtWebView>
 
-namespace {
-class CabecalhoSubstituto : public Tela {
-public:
-    using Tela::Tela;
-};
-} // namespace
-
 class TstJanelaItens : public QObject {
     Q_OBJECT
 private:
@@ -28,8 +21,6 @@ private:
     ItensPedido* abre(int codPdf, const QString& sql = {}) {
         b.comJanela = true;
         b.monta({"telas_itens.sql"});
-        if (!Navigator::registradas().contains(QStringLiteral("CadastroPedidos")))
-            Navigator::registra<CabecalhoSubstituto>(QStringLiteral("CadastroPedidos"));
         // The start-up discards unsaved headers: order 7 counts as saved before, its items come after.
         b.amb->executaScript(QStringLiteral("UPDATE F530PDF SET PDFNOV = 'N' WHERE CODPDF = 7;"));
         b.tv->inicia();

@@ -9,16 +9,23 @@
 #include "models/RegistroObservavel.h"
 #include "platform/Navigator.h"
 #include "tst_telas_comum.h"
+#include "views/CadastroPedidos.h"
 #include "views/ItensPedido.h"
 #include "views/componentes/Formato.h"
 
 #include <QTest>
 
 namespace {
-// Stands in for the header screen where it is not built into this program.
+// Stands in for the header screen and keeps the order as it was handed over, before a header
+// would take its fresh pricing snapshot.
+Pedido entregue;
 class CabecalhoSubstituto : public Tela {
 public:
-    using Tela::Tela;
+    CabecalhoSubstituto(Navigator& nav, const QVariant& dados)
+        : Tela(nav, dados) {
+        if (auto* h = qobject_cast<RegistroObservavel*>(dados.toMap().value("pedido").value<QObject*>()))
+            entregue = h->como<Pedido>();
+    }
 };
 } // namespace
 
@@ -66,8 +73,6 @@ private:
     // The screen as the header opens it: the order in its holder, with SQL run first.
     ItensPedido* abre(int codPdf = 7, const QString& ajuste = {}) {
         b.monta({"telas_itens.sql"});
-        if (!Navigator::registradas().contains(QStringLiteral("CadastroPedidos")))
-            Navigator::registra<CabecalhoSubstituto>(QStringLiteral("CadastroPedidos"));
         if (!ajuste.isEmpty())
             b.amb->executaScript(ajuste);
         holder = new RegistroObservavel(&b.tv->navegador());
@@ -147,8 +152,9 @@ private slots:
         QFETCH(QString, ajuste);
         QFETCH(QString, mensagem);
         abre(7, ajuste);
-        QCOMPARE(b.alerta(), mensagem);
-        QCOMPARE(b.tituloAlerta(), QStringLiteral("Erro"));
+        // The header screen it goes back to may add its own notice.
+        QCOMPARE(b.popups().historico().value(0), mensagem);
+        QCOMPARE(b.popups().lista().value(0).titulo, QStringLiteral("Erro"));
         QCOMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
     }
 
@@ -590,12 +596,14 @@ private slots:
     void voltar_entregaOPedidoSemInstantaneo() {
         auto* t = abre();
         inclui(t, "REFRIGERANTE", 5, "9", "10");
+        Navigator::registra<CabecalhoSubstituto>(QStringLiteral("CadastroPedidos"));
         t->btVoltar_clickHandler();
+        Navigator::registra<CadastroPedidos>(QStringLiteral("CadastroPedidos"));
         QCOMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
         const QVariantMap m = b.tv->navegador().telaAtual()->dados().toMap();
         QCOMPARE(m.value("retorno").toBool(), true);
         QCOMPARE(m.value("pedido").value<QObject*>(), holder);
-        const Pedido p = holder->como<Pedido>();
+        const Pedido p = entregue;
         QCOMPARE(p.TOTPDF, 90.0);
         QCOMPARE(p.TOTFLX, 5.0);
         QVERIFY(p.CONTROLE_RETPDV.isNull());
