@@ -60,9 +60,10 @@ QString sugestoes() {
         "JOIN F513TRA T ON T.CODTRA = P.CODTRA AND T.CODEMP = P.CODEMP "
         "WHERE P.CODCLI = (SELECT CODCLI FROM PARAM) AND I.DELITM = 'N' AND I.PDFNOV = 'N' AND T.GERBON = "
         "'N'), "
-        // A period runs from a count up to (not including) the day before the next count.
+        // A period runs from a count up to, not including, the next count date, so the day
+        // before the next count still belongs to it.
         "PERIODO AS (SELECT C.*, DATE((SELECT MIN(E2.DATEST) FROM F511EST E2 WHERE E2.CODCLI = C.CODCLI "
-        "AND E2.CODPRO = C.CODPRO AND E2.CODCCU = C.CODCCU AND E2.DATEST > C.DATEST), '-1 day') AS FIMPER "
+        "AND E2.CODPRO = C.CODPRO AND E2.CODCCU = C.CODCCU AND E2.DATEST > C.DATEST)) AS FIMPER "
         "FROM CONTAGEM C), "
         "COMPRADO AS (SELECT PE.*, IFNULL((SELECT SUM(CO.QTDPRO) FROM COMPRA CO WHERE CO.CODPRO = PE.CODPRO "
         "AND CO.CODCCU = PE.CODCCU AND CO.DATPDF >= PE.DATEST AND CO.DATPDF < PE.FIMPER), 0) AS QTDCOM "
@@ -132,7 +133,7 @@ void ItemController::getAll(int offset, const QString& codEmp, const QString& co
                        "SUBSTR('Flex Utilizado: ' || IFNULL(I.USOFLX, '') || ") +
         brancos(29) +
         QStringLiteral(
-            ", 1, 33) || 'Total: ' || IFNULL(I.VLRTOT, '') AS LSTITEM "
+            ", 1, 33) || 'Total: ' || IFNULL(I.VLRTOT, '') AS LSTITEM, COUNT(*) OVER () AS NUMREG "
             "FROM F530IPF I "
             "JOIN F511PRO PR ON PR.CODEMP = I.CODEMP AND PR.CODCCU = I.CODCCU AND PR.CODPRO = I.CODPRO "
             "JOIN F515CCU C ON C.CODCCU = I.CODCCU AND C.CODEMP = I.CODEMP "

@@ -11,6 +11,7 @@
 #include "views/EstoqueCliente.h"
 #include "views/EstoqueDatas.h"
 #include "views/InfoFinanc.h"
+#include "views/ItensPedido.h"
 #include "views/Login.h"
 #include "views/Mensagens.h"
 #include "views/MenuPrincipal.h"
@@ -32,6 +33,7 @@ void Telas::registra() {
     Navigator::registra<EstoqueCliente>(QStringLiteral("EstoqueCliente"));
     Navigator::registra<Mensagens>(QStringLiteral("Mensagens"));
     Navigator::registra<CadastroMensagens>(QStringLiteral("CadastroMensagens"));
+    Navigator::registra<ItensPedido>(QStringLiteral("ItensPedido"));
     Navigator::registra<Pedidos>(QStringLiteral("Pedidos"));
     Navigator::registra<CadastroPedidos>(QStringLiteral("CadastroPedidos"));
     Navigator::registra<SenhaSupervisor>(QStringLiteral("SenhaSupervisor"));
