@@ -7,6 +7,7 @@
 #include "tst_telas_comum.h"
 #include "views/CadastroPedidos.h"
 #include "views/Pedidos.h"
+#include "views/ItensPedido.h"
 #include "views/SenhaSupervisor.h"
 #include "views/componentes/Cores.h"
 #include "views/componentes/Formato.h"
@@ -90,6 +91,14 @@ private:
                                  .arg(codPdf));
     }
     const QStringList& historico() { return b.popups().historico(); }
+    // From the item screen back to a header built afresh with the same order.
+    CadastroPedidos* voltaDosItens() {
+        auto* itens = b.tv->navegador().atual<ItensPedido>();
+        if (!itens)
+            return nullptr;
+        itens->btVoltar_clickHandler();
+        return b.tv->navegador().atual<CadastroPedidos>();
+    }
 
 private slots:
     void cleanup() { b.desmonta(); }
@@ -208,11 +217,17 @@ private slots:
         t->btItens_clickHandler();
         QCOMPARE(b.amb->valor("SELECT PDFNOV || ';' || CODNOW || ';' || OBSCLI FROM F530PDF WHERE CODPDF = 24").toString(),
                  QStringLiteral("S;07032024,100000;Portão azul"));
-        QCOMPARE(t->pedidoVo().INICIAL_CODOPE, 4);
-        QCOMPARE(t->pedidoVo().INICIAL_CODTAB, 1);
-        // The item screen sees the same order through the one holder.
-        QCOMPARE(t->registro()->como<Pedido>().CODPDF, 24);
+        QCOMPARE(b.nomeTela(), QStringLiteral("ItensPedido"));
+        // The item screen works on the one holder, and the header built on its return keeps the
+        // initial snapshot taken when the edit began.
         QCOMPARE(b.tv->pedidoController()->dataProvider()->size(), 1);
+        auto* volta = voltaDosItens();
+        QVERIFY(volta);
+        QCOMPARE(volta->pedidoVo().CODPDF, 24);
+        QCOMPARE(volta->pedidoVo().INICIAL_CODOPE, 4);
+        QCOMPARE(volta->pedidoVo().INICIAL_CODTAB, 1);
+        QCOMPARE(volta->pedidoVo().OBSCLI, QStringLiteral("Portão azul"));
+        QCOMPARE(volta->novo(), QStringLiteral("S"));
     }
 
     void gravado_situacoesNaoDigitadasSoSeVeem_data() {
@@ -237,8 +252,12 @@ private slots:
         QCOMPARE(t->pedidoVo().PDFORC, QStringLiteral("N"));
         t->btSalvar_clickHandler();
         t->btItens_clickHandler();
+        QCOMPARE(b.nomeTela(), QStringLiteral("ItensPedido"));
         QCOMPARE(cabecalho(codPdf), antes);
         QCOMPARE(itens(codPdf), itensAntes);
+        t = voltaDosItens();
+        QVERIFY(t && !t->editavel());
+        QCOMPARE(cabecalho(codPdf), antes);
         t->btVoltar_clickHandler(); // no question, nothing undone
         QCOMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
         QCOMPARE(cabecalho(codPdf), antes);
@@ -407,6 +426,10 @@ private slots:
         QCOMPARE(cabecalho(7).section(';', 0, 0), QStringLiteral("9"));
         QVERIFY(itens(7) != antes);
         b.popups().fechaTodos();
+        t = voltaDosItens();
+        QVERIFY(t);
+        QCOMPARE(t->pedidoVo().INICIAL_CODOPE, 4);
+        QCOMPARE(t->pedidoVo().CONTROLE_CODOPE, 9);
         t->btVoltar_clickHandler();
         QCOMPARE(b.alerta(), QStringLiteral("As alterações no pedido não serão salvas.\nDeseja realmente voltar?"));
         b.popups().okTopo();
@@ -420,6 +443,8 @@ private slots:
         monta();
         auto* t = novoCom(5, 1, 4, 6);
         t->btItens_clickHandler();
+        t = voltaDosItens();
+        QVERIFY(t);
         b.tv->itemController()->executaComando(
             "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLRTOT, PDFNOV, DELITM) "
             "VALUES (1, 24, 0, 100, 10, 1, 10, 10, 'S', 'N')");
