@@ -263,6 +263,39 @@ private slots:
         QCOMPARE(cabecalho(codPdf), antes);
     }
 
+    void gravado_semClienteOuCondicaoAvisaSemQuebrar_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("cliente fora do aparelho")
+            << "DELETE FROM F510CLI WHERE CODCLI = 5;" << "O cliente deste pedido não está no aparelho.";
+        QTest::newRow("condição não oferecida")
+            << "UPDATE F530PDF SET CODCON = 99 WHERE CODPDF = 7;"
+            << "A condição de pagamento deste pedido não é oferecida ao cliente.";
+    }
+    void gravado_semClienteOuCondicaoAvisaSemQuebrar() {
+        QFETCH(QString, sql);
+        QFETCH(QString, mensagem);
+        monta();
+        auto* lista = b.abre<Pedidos>("Pedidos");
+        lista->setSelecionado(0);
+        Pedido p = lista->pedidoVo();
+        QCOMPARE(p.CODPDF, 7);
+        b.amb->executaScript(sql);
+        if (sql.contains("CODCON"))
+            p.CODCON = 99;
+        b.popups().limpaHistorico();
+        auto* c = b.abre<CadastroPedidos>("CadastroPedidos", QVariant::fromValue(p));
+        QVERIFY(c);
+        QCOMPARE(historico().value(0), mensagem);
+        QCOMPARE(b.tituloAlerta(), QStringLiteral("Erro"));
+        if (sql.contains("CODCON")) {
+            QCOMPARE(c->pedidoVo().CODCON, 0); // a typed order asks for it again
+            b.popups().fechaTodos();
+            c->btSalvar_clickHandler();
+            QCOMPARE(b.alerta(), QStringLiteral("Informe a condição de pagamento!\n"));
+        }
+    }
+
     // ---- save chain ----
 
     void salvar_pedidoMinimo_data() {

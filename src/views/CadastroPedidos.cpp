@@ -168,7 +168,8 @@ void CadastroPedidos::carregaRelacionados() {
     m_tabela = tabelas->dataProvider() ? tabelas->dataProvider()->first() : Tabela();
     carregaTransacao(m_pedido.CODTRA);
     carregaOperacao(m_pedido.CODOPE);
-    if (!carregaCondicao(m_pedido.CODCON) && m_pedido.CODCON != 0)
+    const int codCon = m_pedido.CODCON;
+    if (!carregaCondicao(codCon) && codCon != 0)
         erro(QStringLiteral("A condição de pagamento deste pedido não é oferecida ao cliente."));
     m_cidade = controller<CidadeController>()->buscaCidade(m_cliente.CODCID);
 }
