@@ -561,6 +561,23 @@ private slots:
         const QString codigo = PedidoController::validaSenha(QStringLiteral("07/03/2024"), 30, 150);
         QTRY_COMPARE(porNome(QStringLiteral("senPdf"))->property("text").toString(), codigo);
     }
+    void cadastroPedidos_deslizeParaAEsquerdaAbreOsItens_data() { entradas(); }
+    void cadastroPedidos_deslizeParaAEsquerdaAbreOsItens() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        auto* lista = abreNaJanela<Pedidos>({"telas_pedidos.sql"}, {}, QStringLiteral("Pedidos"));
+        QVERIFY(lista);
+        lista->setSelecionado(0);
+        lista->btVisualizar_clickHandler();
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
+        QTest::qWait(100);
+        const QPoint c = centro(porNome(QStringLiteral("obsPdf")));
+        desliza(c - QPoint(0, 60), c + QPoint(0, -260)); // a vertical drag only scrolls
+        QCOMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
+        const QPoint m(jan()->width() / 2, jan()->height() / 2);
+        desliza(m + QPoint(150, 0), m - QPoint(150, 0));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("ItensPedido"));
+    }
 };
 
 int main(int argc, char** argv) {
