@@ -543,8 +543,14 @@ private slots:
             QCOMPARE(t->lbPaginas(), rotulos.at(i));
         }
         QCOMPARE(t->paginador().inicio(), (pedidos - 1) / 50 * 50);
+        // A delete on the last page reloads the first page and counts the pages again.
+        t->setSelecionado(0);
+        t->btDeletar_clickHandler();
+        b.popups().okTopo();
+        QCOMPARE(t->paginador().inicio(), 0);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...%1").arg(Paginador::paginas(pedidos - 1, 50)));
         t->paginaAnterior();
-        QCOMPARE(t->paginador().inicio(), (pedidos - 1) / 50 * 50 - 50);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...%1").arg(Paginador::paginas(pedidos - 1, 50)));
     }
 
     void lista_numeroComeca() {
