@@ -2,6 +2,9 @@
 // file of the module; any QML warning or error fails the test.
 #include "AmbienteTeste.h"
 #include "TrilhoVenda.h"
+#include "controllers/UsuarioController.h"
+
+#include <QQuickWindow>
 
 #include <QApplication>
 #include <QDirIterator>
@@ -93,6 +96,45 @@ private slots:
                 if (o->metaObject()->indexOfProperty("text") >= 0)
                     textos << o->property("text").toString();
         QVERIFY2(textos.contains(campo), qPrintable(campo));
+    }
+
+    // The product list at the real window: the page label shows the page count once it is known,
+    // and a swipe made with the pointer moves to the next page.
+    void listaDeProdutosNaJanela() {
+        AmbienteTeste amb;
+        TrilhoVenda tv;
+        tv.inicia();
+        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
+        amb.carregaFixture(QStringLiteral("usuario_padrao.sql"));
+        amb.carregaFixture(QStringLiteral("telas_produtos.sql"));
+        tv.usuarioController()->getUsuario(UsuarioController::somenteReais());
+        auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
+        QVERIFY(janela);
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        auto textos = [&] {
+            QStringList r;
+            for (QObject* o : janela->findChildren<QObject*>())
+                if (o->metaObject()->indexOfProperty("text") >= 0 && o->property("visible").toBool())
+                    r << o->property("text").toString();
+            return r;
+        };
+        tv.navegador().push(QStringLiteral("Produtos"));
+        QTRY_VERIFY2(textos().contains(QStringLiteral("1...3")), qPrintable(textos().join('|')));
+        const QPoint meio(janela->width() / 2, janela->height() / 2);
+        QTest::mousePress(janela, Qt::LeftButton, {}, meio + QPoint(120, 0));
+        for (int i = 1; i <= 12; ++i)
+            QTest::mouseMove(janela, meio + QPoint(120 - 240 * i / 12, 0), 10);
+        QTest::mouseRelease(janela, Qt::LeftButton, {}, meio + QPoint(-120, 0), 10);
+        QTRY_VERIFY2(textos().contains(QStringLiteral("2...3")), qPrintable(textos().join('|')));
+        // A finger swipe to the right: back to the first page.
+        static QPointingDevice* toque = QTest::createTouchDevice();
+        QTest::touchEvent(janela, toque).press(0, meio + QPoint(-120, 0));
+        for (int i = 1; i <= 12; ++i) {
+            QTest::touchEvent(janela, toque).move(0, meio + QPoint(-120 + 240 * i / 12, 0));
+            QTest::qWait(10);
+        }
+        QTest::touchEvent(janela, toque).release(0, meio + QPoint(120, 0));
+        QTRY_VERIFY2(textos().contains(QStringLiteral("1...3")), qPrintable(textos().join('|')));
     }
 
     void todosOsArquivosQmlCompilam() {

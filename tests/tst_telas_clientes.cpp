@@ -69,7 +69,7 @@ private slots:
         b.monta({"cidades.sql", "clientes.sql"});
         auto* t = b.abre<Clientes>("Clientes");
         QCOMPARE(codigos(), (QStringList{"101", "105", "9900007", "9900001", "102", "103"}));
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
         t->btFiltrar_clickHandler();
         QCOMPARE(codigos().size(), 6);
         t->situacao_changeHandler(2); // INATIVO, applied at once
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(codigos(), QStringList{"103"});
         t->setSearchNOM("zzz");
         t->btFiltrar_clickHandler();
-        QCOMPARE(t->lbPaginas(), QString(""));
+        QTRY_COMPARE(t->lbPaginas(), QString(""));
         QCOMPARE(t->dataProvider().size(), 0);
     }
 
@@ -87,18 +87,20 @@ private slots:
                              "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CPFCGC, CODCID) "
                              "SELECT 0, 1000 + i, 1, 'CLIENTE ' || SUBSTR('00' || i, -3), '1', 1 FROM s;");
         auto* t = b.abre<Clientes>("Clientes");
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...3"));
+        QCOMPARE(codigos().size(), 50);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...")); // the count comes later
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...3"));
         t->proximaPagina();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...3"));
         QCOMPARE(codigos().first(), QStringLiteral("1051"));
         t->proximaPagina();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("3...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("3...3"));
         QCOMPARE(codigos().size(), 20);
         t->proximaPagina(); // stops on the last page that has rows
         QCOMPARE(t->paginador().inicio(), 100);
         QCOMPARE(codigos().size(), 20);
         t->paginaAnterior();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...3"));
     }
 
     void lista_abrirEEstoqueSemSelecaoNaoFazemNada() {

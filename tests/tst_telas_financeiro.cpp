@@ -39,8 +39,8 @@ private slots:
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
         QVERIFY(t);
         QCOMPARE(numeros(), (QStringList{"2", "1", "3", "4"}));
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...1"));
-        QCOMPARE(t->lbTotal(), Formato::moeda(180.35));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(180.35));
         QCOMPARE(t->orderBy(), QStringLiteral("T.CODPDV"));
         QCOMPARE(t->indiceOrdenacao(), 3);
     }
@@ -55,8 +55,8 @@ private slots:
         t->btFiltrar_clickHandler();
         // Due from 06/02 to 07/03, every customer, in the screen's order (order number).
         QCOMPARE(numeros(), (QStringList{"3", "1"}));
-        QCOMPARE(t->lbTotal(), Formato::moeda(110.10));
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(110.10));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
         QCOMPARE(b.popups().quantidade(), 0);
     }
 
@@ -94,28 +94,30 @@ private slots:
         t->setCkVencidos(vencidos);
         t->btFiltrar_clickHandler();
         QCOMPARE(numeros(), titulos);
-        QCOMPARE(t->lbTotal(), Formato::moeda(total));
-        QCOMPARE(t->lbPaginas(), titulos.isEmpty() ? QString("") : QStringLiteral("1...1"));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(total));
+        QTRY_COMPARE(t->lbPaginas(), titulos.isEmpty() ? QString("") : QStringLiteral("1...1"));
     }
 
     void paginacao_31Titulos() {
         b.monta();
         muitosTitulos(31);
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         QCOMPARE(numeros().size(), 30);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...")); // the count comes later, and the total with it
+        QCOMPARE(t->lbTotal(), QString(""));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         t->proximaPagina();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("2...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...2"));
         QCOMPARE(numeros().size(), 1);
         QCOMPARE(t->paginador().inicio(), 30);
         t->proximaPagina(); // the last page: nothing happens
-        QCOMPARE(t->lbPaginas(), QStringLiteral("2...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...2"));
         QCOMPARE(t->paginador().inicio(), 30);
         t->paginaAnterior();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         QCOMPARE(numeros().size(), 30);
         t->paginaAnterior(); // the first page shows itself again
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         QCOMPARE(t->paginador().inicio(), 0);
     }
 
@@ -123,12 +125,12 @@ private slots:
         b.monta();
         muitosTitulos(31);
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
-        QCOMPARE(t->lbTotal(), Formato::moeda(38.75));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(38.75));
         t->setCkVencidos(true);
         t->btFiltrar_clickHandler();
-        t->proximaPagina();
-        QCOMPARE(numeros().size(), 1);
-        QCOMPARE(t->lbTotal(), Formato::moeda(38.75)); // every title of the filter, not the page
+        t->proximaPagina(); // made once the count is known
+        QTRY_COMPARE(numeros().size(), 1);
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(38.75)); // every title of the filter, not the page
     }
 
     void ordenacao_aplicaOFiltroNaHora() {
@@ -150,8 +152,8 @@ private slots:
     void listaVazia_rotuloVazioETotalZero() {
         b.monta();
         auto* t = b.abre<InfoFinanc>("InfoFinanc");
-        QCOMPARE(t->lbPaginas(), QString(""));
-        QCOMPARE(t->lbTotal(), Formato::moeda(0));
+        QTRY_COMPARE(t->lbPaginas(), QString(""));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(0));
         t->proximaPagina();
         QCOMPARE(t->paginador().inicio(), 0);
         QVERIFY(!b.tv->financeiroController()->dataProvider());
@@ -188,7 +190,7 @@ private slots:
         QVERIFY2(b.alerta().contains(campo), qPrintable(b.alerta()));
         // Nothing filtered: the first page and total stay as they were.
         QCOMPARE(numeros(), (QStringList{"2", "1", "3", "4"}));
-        QCOMPARE(t->lbTotal(), Formato::moeda(180.35));
+        QTRY_COMPARE(t->lbTotal(), Formato::moeda(180.35));
         QCOMPARE(t->where().texto(), QStringLiteral("(1=1)"));
     }
 

@@ -30,27 +30,27 @@ private slots:
 
     void paginacao_95Produtos() {
         auto* t = abre();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...3"));
         QCOMPARE(codigos().size(), 40);
         QCOMPARE(codigos().first(), QStringLiteral("3001"));
         t->proximaPagina();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...3"));
         QCOMPARE(codigos().first(), QStringLiteral("3041"));
         QCOMPARE(codigos().last(), QStringLiteral("3080"));
         t->proximaPagina();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("3...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("3...3"));
         QCOMPARE(codigos().size(), 15);
         QCOMPARE(codigos().last(), QStringLiteral("3095"));
         t->proximaPagina(); // past the last page: nothing happens
-        QCOMPARE(t->lbPaginas(), QStringLiteral("3...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("3...3"));
         QCOMPARE(t->paginador().inicio(), 80);
         QCOMPARE(codigos().size(), 15);
         t->paginaAnterior();
-        QCOMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...3"));
         QCOMPARE(codigos().first(), QStringLiteral("3041"));
         t->paginaAnterior();
         t->paginaAnterior(); // the first page shows itself again
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...3"));
         QCOMPARE(codigos().first(), QStringLiteral("3001"));
     }
 
@@ -62,6 +62,27 @@ private slots:
         QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 2.5);
     }
 
+    void rotulo_paginaAntesDaContagem() {
+        // The first page shows before its count, which arrives through the event loop.
+        auto* t = abre();
+        QCOMPARE(codigos().size(), 40);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1..."));
+        QVERIFY(t->paginador().contando());
+        t->proximaPagina(); // asked before the count: made once it is known
+        QCOMPARE(t->paginador().inicio(), 0);
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+        QCOMPARE(codigos().first(), QStringLiteral("3041"));
+        // A filter starts over with its own count.
+        t->setSearchDES("produto 00");
+        t->btFiltar_clickHandler();
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1..."));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+        QCOMPARE(codigos().size(), 9);
+        t->proximaPagina(); // one page: nothing happens
+        QCOMPARE(t->paginador().inicio(), 0);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+    }
+
     void filtro_semTabelaEscolhidaUsaATabela1() {
         auto* t = abre();
         t->btFiltar_clickHandler();
@@ -69,7 +90,7 @@ private slots:
         QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 99.0);
         t->proximaPagina();
         QCOMPARE(b.tv->produtoController()->dataProvider()->first().PRCVEN, 99.0);
-        QCOMPARE(t->lbPaginas(), QStringLiteral("2...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...3"));
     }
 
     void callout_carregaListasEEscolheAPrimeiraTabela() {
@@ -94,7 +115,7 @@ private slots:
         QCOMPARE(t->tabelaVo().CODTAB, 0);
         t->btFiltar_clickHandler();
         QCOMPARE(t->tabela(), std::optional<int>(1));
-        QCOMPARE(t->lbPaginas(), QString(""));
+        QTRY_COMPARE(t->lbPaginas(), QString(""));
     }
 
     void spinners_grupoEFamilia() {
@@ -110,11 +131,11 @@ private slots:
         t->spinnerFamilia_clickHandler(1); // HIGIENE
         QCOMPARE(t->familiaVo().DESFAM, QStringLiteral("HIGIENE"));
         QCOMPARE(codigos().size(), 15);
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...1"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...1"));
         t->spinnerGrupo_clickHandler(0); // TODOS: every family again, the family under the spinner
         QCOMPARE(t->familias().size(), 3);
         QCOMPARE(t->familiaVo().CODFAM, 0);
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...3"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...3"));
     }
 
     void spinners_grupoMarcaAFamiliaQueFica_data() {
@@ -163,7 +184,7 @@ private slots:
         t->setSearchCOD(codigo);
         t->btFiltar_clickHandler();
         QCOMPARE(codigos(), produtos);
-        QCOMPARE(t->lbPaginas(), rotulo);
+        QTRY_COMPARE(t->lbPaginas(), rotulo);
         t->proximaPagina();
         QCOMPARE(t->paginador().inicio(), 0);
     }

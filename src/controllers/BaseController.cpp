@@ -1,14 +1,22 @@
 #include "controllers/BaseController.h"
 
+#include "controllers/Contador.h"
 #include "controllers/Esquema.h"
+#include "platform/Erros.h"
 #include "platform/Armazenamento.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
+#include <QThread>
 #include <cmath>
 #include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcBase, "fv.base")
 
 namespace {
 QString novoNomeConexao() {
@@ -38,6 +46,12 @@ BaseController::BaseController(QObject* parent) : QObject(parent) {
 }
 
 BaseController::~BaseController() {
+    if (m_fioContagem) {
+        m_geracaoContagem->fetch_add(1);
+        m_fioContagem->quit();
+        m_fioContagem->wait();
+        delete m_fioContagem;
+    }
     m_sqlTransacao.reset();
     m_db = QSqlDatabase();
     m_conexao.reset();
@@ -54,6 +68,25 @@ void BaseController::abre() {
     }
     if (!m_db.open())
         throw DbError(m_db.lastError().text(), QString());
+    // A file made before the indexes existed gets them here. They only speed up reading, so a
+    // file that cannot take them now (locked, read-only) still opens.
+    try {
+        criaIndices();
+    } catch (const DbError& e) {
+        qCWarning(lcBase) << "indices nao criados:" << e.mensagem();
+    }
+}
+
+void BaseController::criaIndices() {
+    QSet<QString> existentes;
+    {
+        QSqlQuery q = executa(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        while (q.next())
+            existentes.insert(q.value(0).toString());
+    }
+    for (const Esquema::Indice& i : Esquema::indices())
+        if (existentes.contains(i.tabela))
+            executaComando(i.sql);
 }
 
 void BaseController::usaConexaoDe(BaseController& dono) {
@@ -150,6 +183,80 @@ Generico BaseController::servicoUmValor(const QString& sql, const QVariantList& 
     return primeiro;
 }
 
+// ---- counts off the calling thread ----
+
+QVariantList BaseController::contaAgora(const QString& sql, const QVariantList& valores) {
+    QSqlQuery q = executa(sql, valores);
+    QVariantList linha;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            linha << q.value(i);
+    return linha;
+}
+
+void BaseController::esqueceContagem() {
+    m_geracaoContagem->fetch_add(1);
+    m_contagemPendente = false;
+}
+
+QSqlDatabase& BaseController::conexaoDo(Contador* c) {
+    return c->conexao();
+}
+
+QObject* BaseController::objetoDo(Contador* c) {
+    return c;
+}
+
+Contador* BaseController::contador() {
+    if (!m_fioContagem) {
+        m_fioContagem = new QThread;
+        m_fioContagem->setObjectName(QStringLiteral("contagem"));
+        m_contador = new Contador(m_db.databaseName());
+        m_contador->moveToThread(m_fioContagem);
+        connect(m_fioContagem, &QThread::finished, m_contador, &QObject::deleteLater);
+        m_fioContagem->start(QThread::LowPriority);
+    }
+    return m_contador;
+}
+
+void BaseController::contaAdiado(const QString& sql, const QVariantList& valores,
+                                 std::function<void(const QVariantList&)> pronto) {
+    const quint64 geracao = m_geracaoContagem->fetch_add(1) + 1;
+    if (transacaoAberta()) {
+        m_contagemPendente = false;
+        pronto(contaAgora(sql, valores));
+        return;
+    }
+    m_contagemPendente = true;
+    Contador* contador = this->contador();
+    auto geracaoAtual = m_geracaoContagem;
+    QMetaObject::invokeMethod(
+        contador,
+        [this, contador, geracaoAtual, geracao, sql, valores, pronto = std::move(pronto)]() mutable {
+            // A list replaced before its turn came is not counted at all.
+            if (geracaoAtual->load() != geracao)
+                return;
+            QVariantList linha;
+            QString erro;
+            const bool ok = contador->conta(sql, valores, linha, erro);
+            QMetaObject::invokeMethod(
+                this,
+                [this, geracaoAtual, geracao, ok, linha, erro, sql, valores, pronto = std::move(pronto)] {
+                    if (geracaoAtual->load() != geracao)
+                        return;
+                    m_contagemPendente = false;
+                    if (ok) {
+                        pronto(linha);
+                        return;
+                    }
+                    qCWarning(lcBase) << "contagem em paralelo falhou, feita aqui:" << erro;
+                    Erros::protege([&] { pronto(contaAgora(sql, valores)); });
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
 // ---- schema ----
 
 void BaseController::createDB() {
@@ -171,6 +278,7 @@ void BaseController::createDB() {
         dropDB();
         for (const QString& c : Esquema::criacao())
             executaComando(c);
+        criaIndices();
         executaComando(QStringLiteral("COMMIT"));
     } catch (...) {
         if (transacaoAberta())

@@ -15,10 +15,30 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
 struct sqlite3;
+class Contador;
+class QThread;
+
+// How a paged list query fills NUMREG: at once, before it returns (the default, for every caller
+// that reads the count right away); later, off the calling thread, with the rows back first with
+// NUMREG ContagemPendente and contagemPronta() bringing the count; or with the count the caller
+// already has for the same condition (a page move), which is not read again.
+struct Contagem {
+    enum Modo { Imediata, Adiada, Sabida };
+    Modo modo = Imediata;
+    int numReg = 0;
+    Contagem(Modo m = Imediata) : modo(m) {}
+    static Contagem sabida(int numReg) {
+        Contagem c(Sabida);
+        c.numReg = numReg;
+        return c;
+    }
+};
 
 class BaseController : public QObject {
     Q_OBJECT
@@ -42,6 +62,8 @@ public:
     void createDB();
     void dropDB();
     void atualizaDB();
+    // The application's own indexes (Esquema::indices) on the tables that exist.
+    void criaIndices();
 
     // Statements
     void executaComando(const QString& comando);
@@ -110,16 +132,88 @@ public:
         return Registro::lista(Registro::mapeia<T>(q));
     }
 
+    // NUMREG of rows whose count has not arrived yet.
+    static constexpr int ContagemPendente = -1;
+    // Whether a count asked with Contagem::Adiada is still on its way.
+    bool contagemPendente() const { return m_contagemPendente; }
+
 signals:
     void dataProviderGenericoChanged();
     void itemGenericoChanged();
+    // The count of the last list read with Contagem::Adiada, once known; its rows carry it by now.
+    void contagemPronta(int numReg);
 
 protected:
+    // Runs a one-row query (the count first) on a connection of its own in a worker thread.
+    // pronto runs later, on this object's thread, with the row, unless a later call or
+    // esqueceContagem() came first. Inside an open transaction of this connection (whose rows the worker cannot see)
+    // the count runs here and now. A count the worker cannot make is made here instead.
+    void contaAdiado(const QString& sql, const QVariantList& valores, std::function<void(const QVariantList&)> pronto);
+    // Runs trabalho on the worker's connection, after the counts asked before it; pronto runs
+    // later on this object's thread with its result. The caller judges whether it is still wanted.
+    template <class R>
+    void emParalelo(std::function<R(QSqlDatabase&)> trabalho, std::function<void(R)> pronto) {
+        Contador* c = contador();
+        QMetaObject::invokeMethod(
+            objetoDo(c),
+            [this, c, trabalho = std::move(trabalho), pronto = std::move(pronto)]() mutable {
+                R r = trabalho(conexaoDo(c));
+                QMetaObject::invokeMethod(
+                    this, [r = std::move(r), pronto = std::move(pronto)]() mutable { pronto(std::move(r)); },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+    // A newer list replaced the one being counted: its count is no longer wanted.
+    void esqueceContagem();
+    // The one-row query run on this connection: its values, none without a row.
+    QVariantList contaAgora(const QString& sql, const QVariantList& valores);
+    static int numeroDe(const QVariantList& linha) { return linha.isEmpty() ? 0 : linha.first().toInt(); }
+
+    // The tail of a paged list query: the rows just read go into their list field through guarda
+    // (whose setter forgets any count on its way), with NUMREG the count of sql (the first value
+    // of its row), now or later; a later count is written into the rows the field holds then,
+    // and announced. aoContar, when given, gets the whole row whenever it is read.
+    template <class T, class Guarda>
+    void guardaContada(std::optional<QList<T>> linhas, Contagem modo, const QString& sql, const QVariantList& valores,
+                       std::optional<QList<T>>& campo, Guarda&& guarda,
+                       std::function<void(const QVariantList&)> aoContar = {}) {
+        const bool adia = linhas && modo.modo == Contagem::Adiada;
+        QVariantList linhaContagem;
+        if (linhas && modo.modo == Contagem::Imediata)
+            linhaContagem = contaAgora(sql, valores);
+        const int n = !linhas                         ? 0
+                      : adia                          ? ContagemPendente
+                      : modo.modo == Contagem::Sabida ? modo.numReg
+                                                      : numeroDe(linhaContagem);
+        if (linhas)
+            for (T& r : *linhas)
+                r.NUMREG = n;
+        guarda(std::move(linhas));
+        if (!adia) {
+            if (aoContar && modo.modo == Contagem::Imediata && !linhaContagem.isEmpty())
+                aoContar(linhaContagem);
+            return;
+        }
+        contaAdiado(sql, valores, [this, &campo, aoContar = std::move(aoContar)](const QVariantList& linha) {
+            const int numero = numeroDe(linha);
+            if (campo)
+                for (T& r : *campo)
+                    r.NUMREG = numero;
+            if (aoContar)
+                aoContar(linha);
+            emit contagemPronta(numero);
+        });
+    }
+
     // Shared tail of the one-value services: rows to dataProviderGenerico, first to itemGenerico.
     Generico servicoUmValor(const QString& sql, const QVariantList& valores = {});
 
 private:
     void abre();
+    Contador* contador();
+    static QSqlDatabase& conexaoDo(Contador* c);
+    static QObject* objetoDo(Contador* c);
     QSqlQuery prepara(const QString& sql);
     [[noreturn]] static void falha(const QSqlQuery& q, const QString& sql);
 
@@ -131,4 +225,8 @@ private:
     QSqlDatabase m_db;
     std::shared_ptr<Conexao> m_conexao;
     std::optional<QSqlQuery> m_sqlTransacao;
+    QThread* m_fioContagem = nullptr;
+    Contador* m_contador = nullptr;
+    std::shared_ptr<std::atomic<quint64>> m_geracaoContagem = std::make_shared<std::atomic<quint64>>(0);
+    bool m_contagemPendente = false;
 };

@@ -49,28 +49,30 @@ Filtro ClienteController::filtroBusca(const QString& cpfOuCodigo, const QString&
     return f;
 }
 
-void ClienteController::getAll(int offset, int codEmp, const Filtro& condicao) {
+void ClienteController::getAll(int offset, int codEmp, const Filtro& condicao, Contagem contagem) {
     // The count ignores the city join on purpose: a customer without a city row is counted but
     // never listed. The texts stay null when a part is null, as the list rows expect. USING lets a
     // condition name CODCID without an alias, like every other customer column.
     const QString cond = condicao.texto();
     QVariantList valores{codEmp};
     valores += condicao.valores;
-    valores += codEmp;
-    valores += condicao.valores;
-    valores += offset;
-    setDataProvider(consulta<Cliente>(
+    auto linhas = consulta<Cliente>(
         QStringLiteral("SELECT C.*, "
                        "C.CODCLI || ' - ' || C.RAZCLI AS LSTCLI, "
                        "SUBSTR(C.CODCLI || ' - ' || C.RAZCLI, 1, 35) || char(10) || CID.NOMCID || ' - ' || "
                        "CID.ESTCID AS LSTCLI2, "
-                       "C.CPFCGC || '           ' || CID.NOMCID || ' - ' || CID.ESTCID AS LSTCLI3, "
-                       "(SELECT COUNT(*) FROM F510CLI C WHERE C.CODEMP = ? AND %1) AS NUMREG "
+                       "C.CPFCGC || '           ' || CID.NOMCID || ' - ' || CID.ESTCID AS LSTCLI3 "
                        "FROM F510CLI C INNER JOIN F510CID CID USING (CODCID) "
                        "WHERE C.CODEMP = ? AND %1 "
                        "ORDER BY C.RAZCLI, C.CODCLI LIMIT %2 OFFSET ?")
             .arg(cond, QString::number(TamanhoPagina)),
-        valores));
+        valores + QVariantList{offset});
+    guardaContada(std::move(linhas), contagem, sqlContagem(condicao), valores, m_dataProvider,
+                  [this](auto l) { setDataProvider(std::move(l)); });
+}
+
+QString ClienteController::sqlContagem(const Filtro& condicao) {
+    return QStringLiteral("SELECT COUNT(*) FROM F510CLI C WHERE C.CODEMP = ? AND ") + condicao.texto();
 }
 
 void ClienteController::getCliente(int codEmp, int codCli, int codNov) {
@@ -190,6 +192,7 @@ void ClienteController::getClienteExportacao(int codEmp) {
 }
 
 void ClienteController::setDataProvider(std::optional<QList<Cliente>> l) {
+    esqueceContagem();
     m_dataProvider = std::move(l);
     emit dataProviderChanged();
 }

@@ -30,7 +30,9 @@ public:
     static Filtro porCodigo(int codCli) { return Filtro(QStringLiteral("C.CODCLI = ?"), {codCli}); }
     static Filtro porTipo(int codTip) { return Filtro(QStringLiteral("CODTIP = ?"), {codTip}); }
 
-    void getAll(int offset, int codEmp, const Filtro& condicao = Filtro());
+    void getAll(int offset, int codEmp, const Filtro& condicao = Filtro(), Contagem contagem = Contagem::Imediata);
+    // The count behind NUMREG of getAll, over the values codEmp and the condition's.
+    static QString sqlContagem(const Filtro& condicao);
     void getCliente(int codEmp, int codCli, int codNov);
     int getId(int codVen, int codEmp);
     void getTipoCliente(int codEmp, const Filtro& condicao = Filtro());

@@ -125,3 +125,40 @@ const QStringList& Esquema::tabelasDescartaveis() {
         "F599MDT", "F599MSG", "F599MSU", "F599USU", "F511EST"};
     return l;
 }
+
+const QList<Esquema::Indice>& Esquema::indices() {
+    // Each serves a first page or a count: the list order with its equality prefix, or the key
+    // that a join looks rows up by.
+    static const QList<Indice> l = [] {
+        const struct {
+            const char* tabela;
+            const char* nome;
+            const char* colunas;
+        } d[] = {
+            // products: description order per company; group membership of a family; today's
+            // promotions of a product; the customer's orders and their items (bought-before mark)
+            {"F511PRO", "FV_F511PRO_DESPRO", "CODEMP, DESPRO, CODPRO, CODCCU"},
+            {"F511IFA", "FV_F511IFA_FAMILIA", "CODEMP, CODCCU, CODFAM, CODGFA"},
+            {"F511PRM", "FV_F511PRM_PRODUTO", "CODEMP, CODCCU, CODPRO"},
+            {"F530PDF", "FV_F530PDF_CLIENTE", "CODCLI, CODEMP"},
+            {"F530IPF", "FV_F530IPF_PEDIDO", "CODEMP, CODPDF, CODINT"},
+            // customers: name order per company; a title's customer by company and code
+            {"F510CLI", "FV_F510CLI_RAZCLI", "CODEMP, RAZCLI, CODCLI"},
+            {"F510CLI", "FV_F510CLI_CODCLI", "CODEMP, CODCLI, RAZCLI"},
+            // orders: date order per company, with the salesperson tests inside the index
+            {"F530PDF", "FV_F530PDF_DATA", "CODEMP, DATPDF, CODPDF, CODINT, CODVEN, VENSUB"},
+            // receivables: each sort key per company, and the titles of a customer
+            {"F550TRC", "FV_F550TRC_DATVCT", "CODEMP, DATVCT"},
+            {"F550TRC", "FV_F550TRC_DATEMI", "CODEMP, DATEMI"},
+            {"F550TRC", "FV_F550TRC_CODPDV", "CODEMP, CODPDV"},
+            {"F550TRC", "FV_F550TRC_CODCLI", "CODEMP, CODCLI"},
+        };
+        QList<Indice> r;
+        for (const auto& i : d)
+            r.append({QLatin1String(i.tabela), QLatin1String(i.nome),
+                      QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                          .arg(QLatin1String(i.nome), QLatin1String(i.tabela), QLatin1String(i.colunas))});
+        return r;
+    }();
+    return l;
+}

@@ -22,9 +22,14 @@ public:
     // One page of titles of the company into dataProvider (null when none). A sort key that is
     // not one of chavesOrdenacao() falls back to the due date.
     void getAll(int offset, const QString& codEmp, const Filtro& condicao = Filtro(),
-                const QString& orderBy = QStringLiteral("T.DATVCT"));
+                const QString& orderBy = QStringLiteral("T.DATVCT"), Contagem contagem = Contagem::Imediata);
+    // The count behind NUMREG of getAll, over the values codEmp and the condition's.
+    static QString sqlContagem(const Filtro& condicao);
     // The sum of VLRTRC over the same selection, rounded by the engine to 2 places, as text.
     QString getTotal(const QString& codEmp, const Filtro& condicao = Filtro());
+    // getTotal of the last getAll's selection, read with its count (so, with Contagem::Adiada,
+    // once contagemPronta has come); null while unknown and after a page move.
+    const QString& totalDaLista() const { return m_totalDaLista; }
 
     const std::optional<QList<Financeiro>>& dataProvider() const { return m_dataProvider; }
     void setDataProvider(std::optional<QList<Financeiro>> l);
@@ -35,4 +40,5 @@ signals:
 
 private:
     std::optional<QList<Financeiro>> m_dataProvider;
+    QString m_totalDaLista;
 };

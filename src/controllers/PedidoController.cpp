@@ -23,6 +23,7 @@ void PedidoController::OnPostConstruct() {
 // ---- fields ----
 
 void PedidoController::setDataProvider(std::optional<QList<Pedido>> l) {
+    esqueceContagem();
     m_dataProvider = std::move(l);
     emit dataProviderChanged();
 }
@@ -62,24 +63,28 @@ QStringList PedidoController::SituacaoList() const {
 
 // ---- headers ----
 
-void PedidoController::getAll(int offset, const QString& codVen, const QString& codEmp, const Filtro& condicao) {
-    const QString cond = condicao.texto();
-    // NUMREG tests the company on the customer row, the rows on the order row: the list's own rule.
+void PedidoController::getAll(int offset, const QString& codVen, const QString& codEmp, const Filtro& condicao,
+                              Contagem contagem) {
     const QString sql =
         QStringLiteral(
             "SELECT P.*, P.CODCLI || ' - ' || IFNULL(C.RAZCLI, '') AS LSTCLI, "
             "'Pedido: ' || IFNULL(P.CODPDF, '') || '%1' || 'Data: ' || IFNULL(STRFTIME('%d/%m/%Y', P.DATPDF), '') || "
-            "'%1' || 'Cod.Interno: ' || IFNULL(P.CODINT, '') AS LSTPED, "
-            "(SELECT COUNT(*) FROM F530PDF P JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
-            "WHERE C.CODEMP = ? AND (P.CODVEN = ? OR P.VENSUB = ?) AND %2) AS NUMREG "
+            "'%1' || 'Cod.Interno: ' || IFNULL(P.CODINT, '') AS LSTPED "
             "FROM F530PDF P JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
             "WHERE P.CODEMP = ? AND (P.CODVEN = ? OR P.VENSUB = ?) AND %2 "
             "ORDER BY P.DATPDF DESC, P.CODPDF DESC, P.CODINT DESC LIMIT ? OFFSET ?")
-            .arg(kBlocoLista, cond);
+            .arg(kBlocoLista, condicao.texto());
     QVariantList v = junta({codEmp, codVen, codVen}, condicao.valores);
-    v = junta(junta(v, {codEmp, codVen, codVen}), condicao.valores);
-    v << tamanhoPagina << offset;
-    setDataProvider(consulta<Pedido>(sql, v));
+    auto linhas = consulta<Pedido>(sql, v + QVariantList{tamanhoPagina, offset});
+    guardaContada(std::move(linhas), contagem, sqlContagem(condicao), v, m_dataProvider,
+                  [this](auto l) { setDataProvider(std::move(l)); });
+}
+
+QString PedidoController::sqlContagem(const Filtro& condicao) {
+    // NUMREG tests the company on the customer row, the rows on the order row: the list's own rule.
+    return QStringLiteral("SELECT COUNT(*) FROM F530PDF P JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
+                          "WHERE C.CODEMP = ? AND (P.CODVEN = ? OR P.VENSUB = ?) AND ") +
+           condicao.texto();
 }
 
 int PedidoController::getCodPdf(const QString& codVen, const QString& codEmp, const Filtro& condicao) {

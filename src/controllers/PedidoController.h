@@ -35,7 +35,10 @@ public:
     static constexpr int tamanhoPagina = 50;
 
     // ---- headers ----
-    void getAll(int offset, const QString& codVen, const QString& codEmp, const Filtro& condicao = Filtro());
+    void getAll(int offset, const QString& codVen, const QString& codEmp, const Filtro& condicao = Filtro(),
+                Contagem contagem = Contagem::Imediata);
+    // The count behind NUMREG of getAll, over the values company, salesperson twice and the condition's.
+    static QString sqlContagem(const Filtro& condicao);
     int getCodPdf(const QString& codVen, const QString& codEmp, const Filtro& condicao = Filtro());
     // The header writes give the number of header rows they changed.
     int incluiPedido(const Pedido& p);

@@ -30,6 +30,7 @@ const QString juncaoTabela = QStringLiteral(
 } // namespace
 
 void ProdutoController::setDataProvider(std::optional<QList<Produto>> l) {
+    esqueceContagem();
     m_dataProvider = std::move(l);
     emit dataProviderChanged();
 }
@@ -43,30 +44,24 @@ namespace {
 
 // The listed rows as keys, in list order: the product row, its table row, the largest band
 // discount and today's promotion. Every listed row pairs one product row with one table row (the
-// table key is fixed by the product row), so only today's promotions can repeat a product, and
-// identical promotions are merged in R, as duplicates of a whole row are. The join order is
-// fixed: the product rows lead and every other table is reached by its key.
+// table key is fixed by the product row), so only today's promotions can repeat a product;
+// duplicates of a whole row (a family in two groups, two identical promotions) are merged. The
+// join order is fixed: the product rows lead, in the description order of their index, and every
+// other table is reached by its key, so a page stops reading once it has its rows.
 QString sqlChaves(std::optional<int> tabela, const Filtro& filtro, const QString& codEmp, QVariantList& valores) {
-    const bool filtroNoGrupo = usaAlias(filtro, QLatin1Char('I'));
-    QString sql = QStringLiteral("SELECT ") + (filtroNoGrupo ? QStringLiteral("DISTINCT ") : QString()) +
-                  QStringLiteral(
-                      "P.rowid AS RP, T.rowid AS RT, C.PCTDCT AS PCTDCT, IFNULL(R.PRZMAX, 0) AS PRZMAX, "
-                      "IFNULL(R.VLRPRM, 0) AS VLRPRM, P.DESPRO AS DESPRO, P.CODPRO AS CODPRO, P.CODCCU AS CODCCU "
-                      "FROM F511PRO P ") +
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT P.rowid AS RP, T.rowid AS RT, C.PCTDCT AS PCTDCT, IFNULL(R.PRZMAX, 0) AS PRZMAX, "
+        "IFNULL(R.VLRPRM, 0) AS VLRPRM, P.DESPRO AS DESPRO, P.CODPRO AS CODPRO, P.CODCCU AS CODCCU "
+        "FROM F511PRO P ") +
                   juncaoTabela +
-                  QStringLiteral("CROSS JOIN F511FAM F ON F.CODFAM = P.CODFAM AND F.CODCCU = P.CODCCU "
-                                 "AND F.CODEMP = P.CODEMP ");
-    // A condition on the groups needs each membership row; otherwise one test per family suffices.
-    sql += filtroNoGrupo ? QStringLiteral("CROSS JOIN F511IFA I ")
-                         : QStringLiteral("CROSS JOIN (SELECT DISTINCT CODEMP, CODCCU, CODFAM FROM F511IFA) I ");
-    sql += QStringLiteral(
-        "ON I.CODEMP = F.CODEMP AND I.CODCCU = F.CODCCU AND I.CODFAM = F.CODFAM "
-        "CROSS JOIN (SELECT CODEMP, CODCOS, MAX(PCTDCT) AS PCTDCT FROM F512COS GROUP BY CODEMP, CODCOS) C "
-        "ON C.CODCOS = T.CODCOS AND C.CODEMP = T.CODEMP "
-        "LEFT JOIN (SELECT DISTINCT CODEMP, CODCCU, CODPRO, IFNULL(PRZMAX, 0) AS PRZMAX, IFNULL(VLRPRM, 0) AS VLRPRM "
-        "FROM F511PRM WHERE DATE(DATINI) <= DATE('now', 'localtime') AND DATE(DATFIM) >= DATE('now', 'localtime')) R "
-        "ON R.CODEMP = T.CODEMP AND R.CODCCU = T.CODCCU AND R.CODPRO = T.CODPRO "
-        "WHERE P.CODEMP = ? AND ");
+                  QStringLiteral(
+                      "CROSS JOIN F511FAM F ON F.CODFAM = P.CODFAM AND F.CODCCU = P.CODCCU AND F.CODEMP = P.CODEMP "
+                      "CROSS JOIN F511IFA I ON I.CODEMP = F.CODEMP AND I.CODCCU = F.CODCCU AND I.CODFAM = F.CODFAM "
+                      "CROSS JOIN (SELECT CODEMP, CODCOS, MAX(PCTDCT) AS PCTDCT FROM F512COS GROUP BY CODEMP, CODCOS) C "
+                      "ON C.CODCOS = T.CODCOS AND C.CODEMP = T.CODEMP "
+                      "LEFT JOIN F511PRM R ON R.CODEMP = T.CODEMP AND R.CODCCU = T.CODCCU AND R.CODPRO = T.CODPRO "
+                      "AND DATE(R.DATINI) <= DATE('now', 'localtime') AND DATE(R.DATFIM) >= DATE('now', 'localtime') "
+                      "WHERE P.CODEMP = ? AND ");
     valores << codEmp;
     sql += condicaoTabela(tabela, valores) + QStringLiteral(" AND ") + filtro.texto() +
            QStringLiteral(" ORDER BY P.DESPRO, P.CODPRO, P.CODCCU, PRZMAX, VLRPRM");
@@ -141,39 +136,58 @@ ProdutoController::Assinatura ProdutoController::assinatura(const QString& codEm
     return a;
 }
 
-const ProdutoController::Lista& ProdutoController::listaPaginada(const QString& codEmp, std::optional<int> tabela,
-                                                                  const Filtro& filtro) {
+ProdutoController::Lista& ProdutoController::listaDe(const QString& codEmp, std::optional<int> tabela,
+                                                     const Filtro& filtro) {
     Assinatura a = assinatura(codEmp, tabela, filtro);
     if (m_lista && m_lista->lembrada && m_lista->assinatura == a)
         return *m_lista;
-    m_lista.reset();
     // A rollback undoes rows without moving the change counters, so what is read inside an open
     // transaction of this connection is not kept for the next call.
-    Lista l{std::move(a), {}, 0, !transacaoAberta()};
+    m_geracaoChaves->fetch_add(1);
+    m_lista = Lista{std::move(a), {}, false, ContagemPendente, !transacaoAberta()};
+    return *m_lista;
+}
+
+void ProdutoController::leChaves(Lista& l, const QString& codEmp, std::optional<int> tabela, const Filtro& filtro) {
     QVariantList valores;
     QSqlQuery q = executa(sqlChaves(tabela, filtro, codEmp, valores), valores);
+    l.chaves.clear();
     while (q.next())
-        l.chaves.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(),
-                            q.value(2).isNull() ? qQNaN() : q.value(2).toDouble(), q.value(3).toDouble(),
-                            q.value(4).toDouble()});
-    if (!l.chaves.empty()) {
-        QSqlQuery f = executa(QStringLiteral("SELECT CODEMP, CODCCU, CODFAM FROM F511PRO WHERE rowid = ?"),
-                              {l.chaves.front().rp});
-        Produto primeiro;
-        if (f.next()) {
-            primeiro.CODEMP = f.value(0).toInt();
-            primeiro.CODCCU = f.value(1).toInt();
-            primeiro.CODFAM = f.value(2).toInt();
-        }
-        l.numreg = contaRegistros(codEmp, tabela, filtro, primeiro);
+        l.chaves.push_back(chaveDe(q));
+    l.temChaves = true;
+}
+
+ProdutoController::Chave ProdutoController::chaveDe(const QSqlQuery& q) {
+    return {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).isNull() ? qQNaN() : q.value(2).toDouble(),
+            q.value(3).toDouble(), q.value(4).toDouble()};
+}
+
+Produto ProdutoController::primeiroDaLista(const Lista& l, const QString& codEmp, std::optional<int> tabela,
+                                           const Filtro& filtro) {
+    qint64 rp = -1;
+    if (l.temChaves) {
+        if (!l.chaves.empty())
+            rp = l.chaves.front().rp;
+    } else {
+        QVariantList valores;
+        QSqlQuery q = executa(sqlChaves(tabela, filtro, codEmp, valores) + QStringLiteral(" LIMIT 1"), valores);
+        if (q.next())
+            rp = q.value(0).toLongLong();
     }
-    m_lista = std::move(l);
-    return *m_lista;
+    Produto primeiro;
+    QSqlQuery f = executa(QStringLiteral("SELECT CODEMP, CODCCU, CODFAM FROM F511PRO WHERE rowid = ?"), {rp});
+    if (f.next()) {
+        primeiro.CODEMP = f.value(0).toInt();
+        primeiro.CODCCU = f.value(1).toInt();
+        primeiro.CODFAM = f.value(2).toInt();
+    }
+    return primeiro;
 }
 
 void ProdutoController::getAll(int inicio, const QString& codEmp, const QString& codUsu, std::optional<int> tabela,
                                const Filtro& filtro, const QString& paginado, const QString& retira,
-                               const QString& codCon, const QString& codOpe, const QString& codCli) {
+                               const QString& codCon, const QString& codOpe, const QString& codCli,
+                               Contagem contagem) {
     const QVariantList fatores{retira, codUsu, codCon, codOpe, codEmp, codCli};
     QVariantList valores{codCli};
 
@@ -185,7 +199,8 @@ void ProdutoController::getAll(int inicio, const QString& codEmp, const QString&
         valores += fatores;
         auto linhas = consulta<Produto>(sql, valores);
         if (linhas) {
-            const int total = contaRegistros(codEmp, tabela, filtro, linhas->first());
+            QVariantList v;
+            const int total = numeroDe(contaAgora(sqlContagem(codEmp, tabela, filtro, linhas->first(), v), v));
             for (Produto& p : *linhas)
                 p.NUMREG = total;
         }
@@ -193,38 +208,110 @@ void ProdutoController::getAll(int inicio, const QString& codEmp, const QString&
         return;
     }
 
-    // A page is cut from the whole ordered list, which is remembered while nothing changes: the
-    // order by description cannot use a key, so only the first page of a list reads the catalogue.
-    const Lista& lista = listaPaginada(codEmp, tabela, filtro);
-    const qsizetype de = qMax(0, inicio);
-    const qsizetype ate = qMin<qsizetype>(qsizetype(lista.chaves.size()), de + tamanhoPagina);
-    if (de >= ate) {
+    // The first page is read through the description index and stops at its last row. Later
+    // pages are cut from the whole ordered list of keys, which is read once and remembered while
+    // nothing changes; with a count on its way they are read like the first one instead.
+    Lista& lista = listaDe(codEmp, tabela, filtro);
+    if (!lista.temChaves && inicio > 0 && contagem.modo == Contagem::Imediata)
+        leChaves(lista, codEmp, tabela, filtro);
+    std::optional<QList<Produto>> linhas;
+    if (lista.temChaves) {
+        const qsizetype de = qMax(0, inicio);
+        const qsizetype ate = qMin<qsizetype>(qsizetype(lista.chaves.size()), de + tamanhoPagina);
+        if (de < ate) {
+            QStringList tuplas;
+            QVariantList chaves;
+            for (qsizetype k = de; k < ate; ++k) {
+                const Chave& c = lista.chaves[std::size_t(k)];
+                tuplas << QStringLiteral("(?, ?, ?, ?, ?, ?)");
+                chaves << k << c.rp << c.rt << (std::isnan(c.pctdct) ? QVariant() : QVariant(c.pctdct)) << c.przmax
+                       << c.vlrprm;
+            }
+            const QString sql = QStringLiteral("WITH K(ORD, RP, RT, PCTDCT, PRZMAX, VLRPRM) AS (VALUES ") +
+                                tuplas.join(QStringLiteral(", ")) + QStringLiteral(") ") + colunasProduto +
+                                QStringLiteral("FROM K ") + juncoesProduto + QStringLiteral("ORDER BY K.ORD");
+            linhas = consulta<Produto>(sql, chaves + valores + fatores);
+        }
+    } else {
+        QString sql = colunasProduto + QStringLiteral("FROM (");
+        sql += sqlChaves(tabela, filtro, codEmp, valores);
+        sql += QStringLiteral(" LIMIT ? OFFSET ?) K ") + juncoesProduto +
+               QStringLiteral("ORDER BY K.DESPRO, K.CODPRO, K.CODCCU, K.PRZMAX, K.VLRPRM");
+        valores << tamanhoPagina << qMax(0, inicio);
+        linhas = consulta<Produto>(sql, valores + fatores);
+    }
+    if (!linhas) {
         setDataProvider(std::nullopt);
         return;
     }
-    QStringList tuplas;
-    QVariantList chaves;
-    for (qsizetype k = de; k < ate; ++k) {
-        const Chave& c = lista.chaves[std::size_t(k)];
-        tuplas << QStringLiteral("(?, ?, ?, ?, ?, ?)");
-        chaves << k << c.rp << c.rt << (std::isnan(c.pctdct) ? QVariant() : QVariant(c.pctdct)) << c.przmax << c.vlrprm;
-    }
-    const QString sql = QStringLiteral("WITH K(ORD, RP, RT, PCTDCT, PRZMAX, VLRPRM) AS (VALUES ") +
-                        tuplas.join(QStringLiteral(", ")) + QStringLiteral(") ") + colunasProduto +
-                        QStringLiteral("FROM K ") + juncoesProduto + QStringLiteral("ORDER BY K.ORD");
-    auto linhas = consulta<Produto>(sql, chaves + valores + fatores);
-    if (linhas)
+    if (lista.numreg != ContagemPendente || contagem.modo == Contagem::Sabida) {
+        const int n = contagem.modo == Contagem::Sabida ? contagem.numReg : lista.numreg;
         for (Produto& p : *linhas)
-            p.NUMREG = lista.numreg;
-    setDataProvider(std::move(linhas));
+            p.NUMREG = n;
+        setDataProvider(std::move(linhas));
+        return;
+    }
+    const Produto primeiro = inicio <= 0 ? linhas->first() : primeiroDaLista(lista, codEmp, tabela, filtro);
+    QVariantList v;
+    const QString sql = sqlContagem(codEmp, tabela, filtro, primeiro, v);
+    // The count also goes with the list, for its later pages; the list it was asked for may be
+    // gone by the time it arrives.
+    const Assinatura pedida = lista.assinatura;
+    const bool lembrada = lista.lembrada;
+    guardaContada(std::move(linhas), contagem, sql, v, m_dataProvider, [this](auto l) { setDataProvider(std::move(l)); },
+                  [this, pedida, lembrada](const QVariantList& linha) {
+                      if (lembrada && m_lista && m_lista->lembrada && m_lista->assinatura == pedida)
+                          m_lista->numreg = numeroDe(linha);
+                  });
+    if (contagem.modo == Contagem::Adiada && lembrada && !lista.temChaves)
+        leChavesDepois(codEmp, tabela, filtro);
+}
+
+void ProdutoController::leChavesDepois(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro) {
+    // After the count, the worker reads the whole ordered list, so that later pages are cut
+    // from it; until it comes they are read like the first. A list replaced in the meantime
+    // is not read at all, and one read for a query that no longer holds is dropped.
+    const quint64 geracao = m_geracaoChaves->fetch_add(1) + 1;
+    auto geracaoAtual = m_geracaoChaves;
+    QVariantList valores;
+    const QString sql = sqlChaves(tabela, filtro, codEmp, valores);
+    using Chaves = std::shared_ptr<std::vector<Chave>>;
+    emParalelo<Chaves>(
+        [sql, valores, geracao, geracaoAtual](QSqlDatabase& db) -> Chaves {
+            if (geracaoAtual->load() != geracao || !db.isOpen())
+                return nullptr;
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.prepare(sql))
+                return nullptr;
+            for (int i = 0; i < valores.size(); ++i)
+                q.bindValue(i, valores.at(i));
+            if (!q.exec())
+                return nullptr;
+            auto chaves = std::make_shared<std::vector<Chave>>();
+            // The rows stream in index order, so a newer list stops this one early and its
+            // count need not wait behind it.
+            while (q.next()) {
+                chaves->push_back(chaveDe(q));
+                if (chaves->size() % 512 == 0 && geracaoAtual->load() != geracao)
+                    return nullptr;
+            }
+            return chaves;
+        },
+        [this, pedida = m_lista->assinatura, geracao](Chaves chaves) {
+            if (!chaves || m_geracaoChaves->load() != geracao || !m_lista || !m_lista->lembrada ||
+                m_lista->temChaves || !(m_lista->assinatura == pedida))
+                return;
+            m_lista->chaves = std::move(*chaves);
+            m_lista->temChaves = true;
+        });
 }
 
 // The paging count: product rows of the company with their row of the selected table that
 // satisfy the condition, whatever their family, groups, bands or promotions. Where the condition
 // reads the family or group aliases, those stand for the listed row's own family and its groups.
-int ProdutoController::contaRegistros(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro,
-                                      const Produto& primeiro) {
-    QVariantList valores;
+QString ProdutoController::sqlContagem(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro,
+                                       const Produto& primeiro, QVariantList& valores) {
     QString sql;
     if (usaAlias(filtro, QLatin1Char('F')) || usaAlias(filtro, QLatin1Char('I'))) {
         sql = QStringLiteral(
@@ -240,8 +327,7 @@ int ProdutoController::contaRegistros(const QString& codEmp, std::optional<int> 
     }
     sql += condicaoTabela(tabela, valores) + QStringLiteral(" AND ") + filtro.texto();
     valores += filtro.valores;
-    QSqlQuery q = executa(sql, valores);
-    return q.next() ? q.value(0).toInt() : 0;
+    return sql;
 }
 
 void ProdutoController::getComissao(const QString& codEmp, const QString& codCos, const Filtro& filtro) {

@@ -12,6 +12,7 @@ Clientes::Clientes(Navigator& nav, const QVariant& dados, QObject* parent)
         emit dataProviderChanged();
         emit alterado();
     });
+    segueContagem(m_ctrl, m_pag, [this] { carregaPagina(); }, [this] { emit alterado(); });
 }
 
 QStringList Clientes::situacoes() {
@@ -44,8 +45,8 @@ void Clientes::inicializa() {
     protegido([&] {
         if (const Usuario* u = controller<UsuarioController>()->usuarioAtual())
             m_codEmp = u->CODEMP;
-        m_ctrl->getAll(0, m_codEmp);
-        m_pag.carregou(numReg());
+        m_ctrl->getAll(0, m_codEmp, Filtro(), Contagem::Adiada);
+        m_pag.carregou(numReg(), m_ctrl->contagemPendente());
         emit alterado();
     });
 }
@@ -67,15 +68,15 @@ void Clientes::filtra() {
     protegido([&] {
         m_where = ClienteController::filtroLista(m_nome, m_codigo, m_sitCli);
         m_pag.reinicia();
-        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where);
-        m_pag.carregou(numReg());
+        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, Contagem::Adiada);
+        m_pag.carregou(numReg(), m_ctrl->contagemPendente());
         emit alterado();
     });
 }
 
 void Clientes::carregaPagina() {
     protegido([&] {
-        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where);
+        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, m_pag.contagemDaPagina());
         m_pag.paginou(!m_ctrl->dataProvider());
         emit alterado();
     });

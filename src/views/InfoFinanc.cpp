@@ -11,6 +11,10 @@ InfoFinanc::InfoFinanc(Navigator& nav, const QVariant& dados, QObject* parent)
     : Tela(nav, dados, parent)
     , m_ctrl(controller<FinanceiroController>()) {
     connect(m_ctrl, &FinanceiroController::dataProviderChanged, this, &InfoFinanc::dataProviderChanged);
+    segueContagem(m_ctrl, m_pag, [this] { carregaPagina(); }, [this] {
+        mostraTotal();
+        emit alterado();
+    });
 }
 
 QStringList InfoFinanc::ordenacao() {
@@ -36,11 +40,22 @@ void InfoFinanc::inicializa() {
         const Usuario* u = controller<UsuarioController>()->usuarioAtual();
         m_codEmp = u ? QString::number(u->CODEMP) : QStringLiteral("0");
         // The first page comes in the store's own order (due date); later loads use the screen's key.
-        m_ctrl->getAll(0, m_codEmp);
-        m_lbTotal = Formato::moeda(m_ctrl->getTotal(m_codEmp).toDouble());
-        m_pag.carregou(numReg());
+        m_ctrl->getAll(0, m_codEmp, Filtro(), QStringLiteral("T.DATVCT"), Contagem::Adiada);
+        mostraTotal();
+        m_pag.carregou(numReg(), m_ctrl->contagemPendente());
         emit alterado();
     });
+}
+
+void InfoFinanc::mostraTotal() {
+    // After a load from the first row: no row means no title in the selection; otherwise the total
+    // comes with the count, and the label waits empty for it.
+    if (!m_ctrl->dataProvider())
+        m_lbTotal = Formato::moeda(0);
+    else if (!m_ctrl->totalDaLista().isNull())
+        m_lbTotal = Formato::moeda(m_ctrl->totalDaLista().toDouble());
+    else if (m_ctrl->contagemPendente())
+        m_lbTotal = QString(QLatin1String(""));
 }
 
 void InfoFinanc::calloutFiltro_openHandler() {
@@ -100,16 +115,16 @@ void InfoFinanc::filtra() {
     protegido([&] {
         m_where = f;
         m_pag.reinicia();
-        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, m_orderBy);
-        m_lbTotal = Formato::moeda(m_ctrl->getTotal(m_codEmp, m_where).toDouble());
-        m_pag.carregou(numReg());
+        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, m_orderBy, Contagem::Adiada);
+        mostraTotal();
+        m_pag.carregou(numReg(), m_ctrl->contagemPendente());
         emit alterado();
     });
 }
 
 void InfoFinanc::carregaPagina() {
     protegido([&] {
-        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, m_orderBy);
+        m_ctrl->getAll(m_pag.inicio(), m_codEmp, m_where, m_orderBy, m_pag.contagemDaPagina());
         m_pag.paginou(!m_ctrl->dataProvider());
         emit alterado();
     });

@@ -81,6 +81,7 @@ private:
     void filtra();
     void carregaPagina();
     int numReg() const;
+    void mostraTotal();
 
     FinanceiroController* m_ctrl;
     QString m_codEmp;

@@ -19,6 +19,7 @@ Produtos::Produtos(Navigator& nav, const QVariant& dados, QObject* parent)
         emit dataProviderChanged();
         emit alterado();
     });
+    segueContagem(m_produtos, m_pag, [this] { carregaPagina(); }, [this] { emit alterado(); });
     connect(m_familias, &FamiliaController::dataProviderChanged, this, &Produtos::listasChanged);
     connect(m_familias, &FamiliaController::dataProviderGrupoChanged, this, &Produtos::listasChanged);
     connect(m_tabelas, &TabelaController::dataProviderChanged, this, &Produtos::listasChanged);
@@ -48,8 +49,8 @@ void Produtos::inicializa() {
             m_codEmp = QString::number(u->CODEMP);
             m_codUsu = QString::number(u->CODUSU);
         }
-        m_produtos->getAll(0, m_codEmp, m_codUsu);
-        m_pag.carregou(numReg());
+        carrega(Contagem::Adiada);
+        m_pag.carregou(numReg(), m_produtos->contagemPendente());
         emit alterado();
     });
 }
@@ -142,15 +143,20 @@ void Produtos::filtra() {
         m_tabela = m_tabelaVo.CODTAB == 0 ? 1 : m_tabelaVo.CODTAB;
         m_where = f;
         m_pag.reinicia();
-        m_produtos->getAll(m_pag.inicio(), m_codEmp, m_codUsu, m_tabela, m_where);
-        m_pag.carregou(numReg());
+        carrega(Contagem::Adiada);
+        m_pag.carregou(numReg(), m_produtos->contagemPendente());
         emit alterado();
     });
 }
 
+void Produtos::carrega(Contagem contagem) {
+    m_produtos->getAll(m_pag.inicio(), m_codEmp, m_codUsu, m_tabela, m_where, QStringLiteral("S"), QStringLiteral("N"),
+                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), contagem);
+}
+
 void Produtos::carregaPagina() {
     protegido([&] {
-        m_produtos->getAll(m_pag.inicio(), m_codEmp, m_codUsu, m_tabela, m_where);
+        carrega(m_pag.contagemDaPagina());
         m_pag.paginou(!m_produtos->dataProvider());
         emit alterado();
     });

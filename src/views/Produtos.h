@@ -100,6 +100,7 @@ signals:
 private:
     void filtra();
     void carregaPagina();
+    void carrega(Contagem contagem);
     int numReg() const;
 
     ProdutoController* m_produtos;

@@ -5,6 +5,7 @@
 // "Erro" alert and keeps the application alive.
 #include "Container.h"
 #include "platform/Erros.h"
+#include "views/componentes/Paginador.h"
 
 #include <QObject>
 #include <QVariant>
@@ -36,6 +37,10 @@ public:
 
 protected:
     template <class F> void protegido(F&& f) { Erros::protege(std::forward<F>(f)); }
+    // A list whose first page comes before its count: when the store brings the count, the page
+    // label follows (mudou runs) and a next-page move asked meanwhile is loaded (carregaPagina).
+    void segueContagem(BaseController* loja, Paginador& pag, std::function<void()> carregaPagina,
+                       std::function<void()> mudou);
 
 private:
     Navigator& m_nav;

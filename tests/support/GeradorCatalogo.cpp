@@ -178,6 +178,7 @@ void GeradorCatalogo::gera(sqlite3* db) const {
         tra.i(1).i(empresa).t("VENDA").t("N").executa();
         tra.i(2).i(empresa).t("BONIFICACAO").t("S").executa();
 
+        comando(db, "INSERT OR REPLACE INTO F510CID (CODCID, NOMCID, ESTCID) VALUES (1, 'RIO BRANCO', 'AC')");
         Insercao cli(db, "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, FANCLI, CPFCGC, TIPPES, CODTIP, "
                          "ENDEND, NUMEND, BAIEND, CODCID, LIMCRE, SITCLI, CODTAB, CODVEN) "
                          "VALUES (0, ?, ?, ?, ?, ?, 'J', 1, ?, ?, 'CENTRO', 1, ?, 'A', ?, 150)");
@@ -187,28 +188,45 @@ void GeradorCatalogo::gera(sqlite3* db) const {
         Insercao ipf(db, "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLRTOT, "
                          "PRCVEN, PRCTAB, PDFNOV, DELITM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', 'N')");
         int codPdf = 0;
+        auto pedido = [&](int c) {
+            ++codPdf;
+            double total = 0;
+            const int codInt = 500000 + codPdf;
+            for (int k = 0; k < itensPorPedido; ++k) {
+                const auto& [codPro, u] = chaves[std::size_t(entre(0, int(chaves.size()) - 1))];
+                const double qtd = entre(1, 10) * 6.0;
+                const double unit = arred(real(2, 100), 3);
+                total += qtd * unit;
+                ipf.i(empresa).i(codPdf).i(codInt).i(codPro).i(u).r(qtd).r(unit).r(arred(qtd * unit, 3))
+                    .r(unit).r(unit).executa();
+            }
+            pdf.i(codInt).i(empresa).i(codPdf).i(c).i(chance(0.1) ? 2 : 1).i(entre(1, 5)).i(entre(1, 3))
+                .r(arred(total, 2)).t(QByteArray::number(-entre(0, 90)) + " day")
+                .executa();
+        };
         for (int c = 1; c <= nClientes; ++c) {
             cli.i(c).i(empresa).t(QByteArray("CLIENTE ") + QByteArray::number(c) + " LTDA")
                 .t(QByteArray("LOJA ") + QByteArray::number(c)).t(QByteArray::number(10000000000000LL + c))
                 .t("RUA " + QByteArray(escolhe(marcas, g))).t(QByteArray::number(entre(1, 2000)))
                 .r(entre(10, 500) * 100.0).i(unidades[c % 3])
                 .executa();
-            for (int p = 0; p < pedidosPorCliente && !chaves.empty(); ++p) {
-                ++codPdf;
-                double total = 0;
-                const int codInt = 500000 + codPdf;
-                for (int k = 0; k < itensPorPedido; ++k) {
-                    const auto& [codPro, u] = chaves[std::size_t(entre(0, int(chaves.size()) - 1))];
-                    const double qtd = entre(1, 10) * 6.0;
-                    const double unit = arred(real(2, 100), 3);
-                    total += qtd * unit;
-                    ipf.i(empresa).i(codPdf).i(codInt).i(codPro).i(u).r(qtd).r(unit).r(arred(qtd * unit, 3))
-                        .r(unit).r(unit).executa();
-                }
-                pdf.i(codInt).i(empresa).i(codPdf).i(c).i(chance(0.1) ? 2 : 1).i(entre(1, 5)).i(entre(1, 3))
-                    .r(arred(total, 2)).t(QByteArray::number(-entre(1, 90)) + " day")
-                    .executa();
-            }
+            for (int p = 0; pedidos < 0 && p < pedidosPorCliente && !chaves.empty(); ++p)
+                pedido(c);
+        }
+        for (int p = 0; pedidos > 0 && p < pedidos && !chaves.empty(); ++p)
+            pedido(1 + p % nClientes);
+
+        // Titles: a few of customers missing from the customer table, a share overdue.
+        Insercao trc(db, "INSERT INTO F550TRC (CODEMP, CODCCU, CODPDV, NUMTRC, PARTRC, CODVEN, DATEMI, DATVCT, "
+                         "VLRTRC, CODCLI, DIAVCT) VALUES (?, ?, ?, ?, ?, 150, DATE('now', 'localtime', ?), "
+                         "DATE('now', 'localtime', ?), ?, ?, ?)");
+        for (int t = 0; t < titulos; ++t) {
+            const int emissao = entre(1, 120), prazo = entre(7, 90);
+            const int atraso = emissao - prazo;
+            trc.i(empresa).i(unidades[t % 3]).i(200000 + t / 3).i(300000 + t).t(QByteArray("0") + QByteArray::number(1 + t % 3))
+                .t(QByteArray::number(-emissao) + " day").t(QByteArray::number(-atraso) + " day")
+                .r(arred(real(50, 5000), 2)).i(chance(0.01) ? nClientes + 1 + t : 1 + t % nClientes).i(atraso)
+                .executa();
         }
 
         if (usuario) {

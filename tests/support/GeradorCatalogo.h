@@ -15,6 +15,8 @@ struct GeradorCatalogo {
     int empresa = 1;
     int clientes = -1;        // -1: one customer per 20 products
     int pedidosPorCliente = 2;
+    int pedidos = -1;         // -1: pedidosPorCliente for each customer; else this many, spread over them
+    int titulos = 0;          // receivable titles, spread over the customers
     int itensPorPedido = 8;
     bool usuario = true;      // also the user 15 (DESRET 5) beside ADMIN
     quint32 semente = 20240307;
