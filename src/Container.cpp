@@ -29,6 +29,8 @@ Container::Container(QObject* parent) : QObject(parent) {
     registra<RelatorioController>();
     registra<TabelaController>();
     registra<UsuarioController>();
+    // The order edit writes header and items in one transaction: both stores on one connection.
+    get<ItemController>()->usaConexaoDe(*get<PedidoController>());
 }
 
 Container::~Container() {

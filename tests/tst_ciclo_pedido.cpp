@@ -1,5 +1,7 @@
 #include "AmbienteTeste.h"
 #include "RelogioTeste.h"
+#include "Container.h"
+#include "controllers/ClienteController.h"
 #include "controllers/ItemController.h"
 #include "controllers/PedidoController.h"
 
@@ -167,6 +169,56 @@ private slots:
         QCOMPARE(cabecalho(8), QStringLiteral("35.0;1.5;N"));
         QVERIFY(cabecalho(9).isNull());
         QVERIFY(itens(9).isEmpty());
+    }
+
+    // On one connection a transaction spans both stores: the header update no longer waits on
+    // the items' open transaction, and a roll back takes back header and items together.
+    void umaConexaoParaCabecalhoEItens() {
+        ic->usaConexaoDe(*pc);
+        QVERIFY(ic->mesmaConexao(*pc));
+        Pedido p = novoPedido();
+        {
+            BaseController::Salvamento edicao(*ic, QStringLiteral("edicao"));
+            ic->incluirItem(item(p, 100, 10, 10, 2.5, 1.5));
+            p.OBSCLI = QStringLiteral("dentro");
+            QCOMPARE(pc->atualizaPedido(p), 1);
+            QCOMPARE(cabecalho(8), QStringLiteral("0.0;0.0;S")); // other connections see nothing yet
+        }
+        QVERIFY(itens(8).isEmpty());
+        QVERIFY(amb->valor("SELECT OBSCLI FROM F530PDF WHERE CODPDF = 8").toString().isEmpty());
+
+        BaseController::Salvamento edicao(*pc, QStringLiteral("edicao"));
+        ic->incluirItem(item(p, 100, 10, 10, 2.5, 1.5));
+        QCOMPARE(pc->atualizaPedido(p), 1);
+        edicao.confirma();
+        QCOMPARE(itens(8), QStringList{"100;S;N"});
+        QCOMPARE(amb->valor("SELECT OBSCLI FROM F530PDF WHERE CODPDF = 8").toString(), QStringLiteral("dentro"));
+    }
+
+    void containerDaUmaConexaoAsDuasLojas() {
+        Container c;
+        QVERIFY(c.get<ItemController>()->mesmaConexao(*c.get<PedidoController>()));
+        QVERIFY(!c.get<ClienteController>()->mesmaConexao(*c.get<PedidoController>()));
+    }
+
+    void conexaoCompartilhadaSobreviveAoDono() {
+        ic->usaConexaoDe(*pc);
+        pc.reset();
+        QCOMPARE(ic->getCodNow(), QStringLiteral("07032024,100000"));
+        pc = std::make_unique<PedidoController>();
+    }
+
+    void escritasDoCabecalhoDizemQuantasLinhasMudaram() {
+        Pedido p = novoPedido();
+        QCOMPARE(pc->atualizaPedido(p), 1);
+        Pedido outro = p;
+        outro.CODPDF = 99;
+        QCOMPARE(pc->atualizaPedido(outro), 0);
+        QCOMPARE(pc->deletaPedido(outro), 0);
+        novoPedido();
+        QCOMPARE(pc->deletaNaoSalvo(), 2);
+        QCOMPARE(pc->deletaNaoSalvo(), 0);
+        QCOMPARE(pc->deletaPedido(p), 0);
     }
 };
 

@@ -56,7 +56,9 @@ private slots:
         QTest::addColumn<QStringList>("itens"); // CODEMP;CODCCU;CODPRO;CODINT;QTDPRO;VLRTOT of the suggestion
         const QStringList base{"1;10;100;0;18.0;162.0"};
         QTest::newRow("base: 18") << "" << base;
-        QTest::newRow("compra na vespera da contagem fica fora") << pedido(3, "2024-01-31", 5) << base;
+        // The day before the next count still closes the earlier period: (35 + 18) / 2 - 6 = 20.5.
+        QTest::newRow("compra na vespera da contagem entra no periodo anterior")
+            << pedido(3, "2024-01-31", 5) << QStringList{"1;10;100;0;21.0;189.0"};
         // It falls in the period that the next count starts: (30 + 23) / 2 - 6 = 20.5.
         QTest::newRow("compra no dia da contagem seguinte entra no periodo dela")
             << pedido(3, "2024-02-01", 5) << QStringList{"1;10;100;0;21.0;189.0"};

@@ -25,6 +25,20 @@ QString novoNomeConexao() {
 }
 } // namespace
 
+// One named connection, closed and removed when the last controller using it lets it go.
+struct BaseController::Conexao {
+    QString nome;
+    explicit Conexao(QString n) : nome(std::move(n)) {}
+    ~Conexao() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(nome, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+    }
+};
+
 BaseController::BaseController(QObject* parent) : QObject(parent) {
     if (!QFileInfo::exists(Armazenamento::caminhoBanco()))
         createDB();
@@ -39,20 +53,18 @@ BaseController::~BaseController() {
         delete m_fioContagem;
     }
     m_sqlTransacao.reset();
-    const QString nome = m_db.connectionName();
-    if (m_db.isOpen())
-        m_db.close();
     m_db = QSqlDatabase();
-    if (!nome.isEmpty())
-        QSqlDatabase::removeDatabase(nome);
+    m_conexao.reset();
 }
 
 void BaseController::abre() {
     if (m_db.isValid() && m_db.isOpen())
         return;
     if (!m_db.isValid()) {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), novoNomeConexao());
+        const QString nome = novoNomeConexao();
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
         m_db.setDatabaseName(Armazenamento::caminhoBanco());
+        m_conexao = std::make_shared<Conexao>(nome);
     }
     if (!m_db.open())
         throw DbError(m_db.lastError().text(), QString());
@@ -75,6 +87,35 @@ void BaseController::criaIndices() {
     for (const Esquema::Indice& i : Esquema::indices())
         if (existentes.contains(i.tabela))
             executaComando(i.sql);
+}
+
+void BaseController::usaConexaoDe(BaseController& dono) {
+    if (&dono == this || mesmaConexao(dono))
+        return;
+    dono.abre();
+    m_sqlTransacao.reset();
+    m_db = dono.m_db;
+    m_conexao = dono.m_conexao; // the former connection goes once nothing holds it
+}
+
+BaseController::Salvamento::Salvamento(BaseController& c, const QString& nome) : m_c(c), m_nome(nome) {
+    m_c.executaComando(QStringLiteral("SAVEPOINT ") + m_nome);
+}
+
+BaseController::Salvamento::~Salvamento() {
+    if (m_confirmado)
+        return;
+    try {
+        m_c.executaComando(QStringLiteral("ROLLBACK TO ") + m_nome);
+        m_c.executaComando(QStringLiteral("RELEASE ") + m_nome);
+    } catch (const DbError&) {
+        // The engine already rolled the transaction back by itself.
+    }
+}
+
+void BaseController::Salvamento::confirma() {
+    m_c.executaComando(QStringLiteral("RELEASE ") + m_nome);
+    m_confirmado = true;
 }
 
 sqlite3* BaseController::handle() const {

@@ -17,6 +17,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
@@ -89,6 +90,28 @@ public:
     const Generico& itemGenerico() const { return m_itemGenerico; }
     void setItemGenerico(const Generico& g);
     QVariantList dataProviderGenericoQml() const { return Registro::paraQml(m_dataProviderGenerico); }
+
+    // From now on this controller runs its statements on the other's connection, so that one
+    // transaction spans both stores (the order header and its items): with a connection each, a
+    // write of one waits on the other's open transaction and fails as "database is locked".
+    void usaConexaoDe(BaseController& dono);
+    bool mesmaConexao(const BaseController& outro) const { return m_conexao == outro.m_conexao; }
+
+    // Statements grouped on this controller's connection: all of them take effect or none. A
+    // savepoint, not BEGIN, so that it also nests inside a transaction a caller already holds.
+    class Salvamento {
+    public:
+        explicit Salvamento(BaseController& c, const QString& nome = QStringLiteral("escrita"));
+        ~Salvamento();
+        void confirma();
+        Salvamento(const Salvamento&) = delete;
+        Salvamento& operator=(const Salvamento&) = delete;
+
+    private:
+        BaseController& m_c;
+        QString m_nome;
+        bool m_confirmado = false;
+    };
 
     // Connection access for the places that need the engine itself (the import sandbox).
     QSqlDatabase& sqlConn() { return m_db; }
@@ -198,7 +221,9 @@ private:
     Generico m_itemGenerico;
     QString m_verNova;
     QString m_atualizado;
+    struct Conexao;
     QSqlDatabase m_db;
+    std::shared_ptr<Conexao> m_conexao;
     std::optional<QSqlQuery> m_sqlTransacao;
     QThread* m_fioContagem = nullptr;
     Contador* m_contador = nullptr;

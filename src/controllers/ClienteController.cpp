@@ -6,14 +6,9 @@
 
 namespace {
 
-Filtro comecaCom(const QString& expr, const QString& texto) {
-    return Filtro(expr + QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                  {Filtro::escapaLike(texto) + QLatin1Char('%')});
-}
-
 Filtro cpfOuCodigoComeca(const QString& texto) {
-    const Filtro cpf = comecaCom(QStringLiteral("C.CPFCGC"), texto);
-    const Filtro cod = comecaCom(QStringLiteral("CAST(C.CODCLI AS TEXT)"), texto);
+    const Filtro cpf = Filtro::comecaCom(QStringLiteral("C.CPFCGC"), texto);
+    const Filtro cod = Filtro::comecaCom(QStringLiteral("CAST(C.CODCLI AS TEXT)"), texto);
     return Filtro(cpf.texto() + QStringLiteral(" OR ") + cod.texto(), cpf.valores + cod.valores);
 }
 
@@ -41,7 +36,7 @@ Filtro ClienteController::filtroLista(const QString& nome, const QString& cpfOuC
     Filtro f =
         Filtro::junta({Filtro::contem(QStringLiteral("C.RAZCLI"), nome), cpfOuCodigoComeca(cpfOuCodigo)});
     if (sitCli != QLatin1String("T"))
-        f.e(comecaCom(QStringLiteral("C.SITCLI"), sitCli));
+        f.e(Filtro::comecaCom(QStringLiteral("C.SITCLI"), sitCli));
     return f;
 }
 

@@ -6,36 +6,6 @@
 
 namespace {
 
-// Groups the statements of one write so that items and header totals change together or not at
-// all. A savepoint, not BEGIN, so that it also nests inside a transaction a caller already holds.
-class EscritaAtomica {
-public:
-    explicit EscritaAtomica(BaseController& c)
-        : m_c(c) {
-        m_c.executaComando(QStringLiteral("SAVEPOINT itens"));
-    }
-    ~EscritaAtomica() {
-        if (m_confirmada)
-            return;
-        try {
-            m_c.executaComando(QStringLiteral("ROLLBACK TO itens"));
-            m_c.executaComando(QStringLiteral("RELEASE itens"));
-        } catch (const DbError&) {
-            // The engine already rolled the transaction back by itself.
-        }
-    }
-    void confirma() {
-        m_c.executaComando(QStringLiteral("RELEASE itens"));
-        m_confirmada = true;
-    }
-    EscritaAtomica(const EscritaAtomica&) = delete;
-    EscritaAtomica& operator=(const EscritaAtomica&) = delete;
-
-private:
-    BaseController& m_c;
-    bool m_confirmada = false;
-};
-
 QString brancos(int n) {
     return QStringLiteral("'") + QString(n, QLatin1Char(' ')) + QStringLiteral("'");
 }
@@ -90,9 +60,10 @@ QString sugestoes() {
         "JOIN F513TRA T ON T.CODTRA = P.CODTRA AND T.CODEMP = P.CODEMP "
         "WHERE P.CODCLI = (SELECT CODCLI FROM PARAM) AND I.DELITM = 'N' AND I.PDFNOV = 'N' AND T.GERBON = "
         "'N'), "
-        // A period runs from a count up to (not including) the day before the next count.
+        // A period runs from a count up to, not including, the next count date, so the day
+        // before the next count still belongs to it.
         "PERIODO AS (SELECT C.*, DATE((SELECT MIN(E2.DATEST) FROM F511EST E2 WHERE E2.CODCLI = C.CODCLI "
-        "AND E2.CODPRO = C.CODPRO AND E2.CODCCU = C.CODCCU AND E2.DATEST > C.DATEST), '-1 day') AS FIMPER "
+        "AND E2.CODPRO = C.CODPRO AND E2.CODCCU = C.CODCCU AND E2.DATEST > C.DATEST)) AS FIMPER "
         "FROM CONTAGEM C), "
         "COMPRADO AS (SELECT PE.*, IFNULL((SELECT SUM(CO.QTDPRO) FROM COMPRA CO WHERE CO.CODPRO = PE.CODPRO "
         "AND CO.CODCCU = PE.CODCCU AND CO.DATPDF >= PE.DATEST AND CO.DATPDF < PE.FIMPER), 0) AS QTDCOM "
@@ -162,7 +133,7 @@ void ItemController::getAll(int offset, const QString& codEmp, const QString& co
                        "SUBSTR('Flex Utilizado: ' || IFNULL(I.USOFLX, '') || ") +
         brancos(29) +
         QStringLiteral(
-            ", 1, 33) || 'Total: ' || IFNULL(I.VLRTOT, '') AS LSTITEM "
+            ", 1, 33) || 'Total: ' || IFNULL(I.VLRTOT, '') AS LSTITEM, COUNT(*) OVER () AS NUMREG "
             "FROM F530IPF I "
             "JOIN F511PRO PR ON PR.CODEMP = I.CODEMP AND PR.CODCCU = I.CODCCU AND PR.CODPRO = I.CODPRO "
             "JOIN F515CCU C ON C.CODCCU = I.CODCCU AND C.CODEMP = I.CODEMP "
@@ -226,7 +197,7 @@ void ItemController::atualizaTotalPedido(int codEmp, int codPdf, int codInt) {
 }
 
 void ItemController::incluirItem(const ItemPedido& i) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(
         QStringLiteral(
             "INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT, QTDPRO, VLRUNT, VLRTOT, USOFLX, "
@@ -251,7 +222,7 @@ void ItemController::incluirItem(const ItemPedido& i) {
 }
 
 void ItemController::marcaRemoverItem(const ItemPedido& i) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'S' WHERE CODEMP = :CODEMP AND CODCCU = :CODCCU "
                            "AND CODPDF = :CODPDF AND CODINT = :CODINT AND CODPRO = :CODPRO"),
             QVariantMap{{QStringLiteral("CODEMP"), i.CODEMP},
@@ -265,7 +236,7 @@ void ItemController::marcaRemoverItem(const ItemPedido& i) {
 
 void ItemController::marcaRemoverTodosItens(int codPdf, int codInt) {
     // By order number and CODINT alone, whatever the company, as the suggestion relies on.
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'S' WHERE CODPDF = ? AND CODINT = ?"),
             QVariantList{codPdf, codInt});
     executa(kTotaisDoCabecalho + QStringLiteral("WHERE CODPDF = ? AND CODINT = ?"),
@@ -274,7 +245,7 @@ void ItemController::marcaRemoverTodosItens(int codPdf, int codInt) {
 }
 
 void ItemController::desmarcaRemoverItem(int codEmp, int codPdf, int codInt) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("UPDATE F530IPF SET DELITM = 'N'") + kChaveItem +
                 QStringLiteral(" AND DELITM = 'S'"),
             QVariantList{codEmp, codPdf, codInt});
@@ -283,7 +254,7 @@ void ItemController::desmarcaRemoverItem(int codEmp, int codPdf, int codInt) {
 }
 
 void ItemController::removerItem(int codEmp, int codPdf, int codInt) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("DELETE FROM F530IPF") + kChaveItem + QStringLiteral(" AND DELITM = 'S'"),
             QVariantList{codEmp, codPdf, codInt});
     totaisSemTransacao(codEmp, codPdf, codInt);
@@ -291,7 +262,7 @@ void ItemController::removerItem(int codEmp, int codPdf, int codInt) {
 }
 
 void ItemController::deletaNaoSalvo(int codEmp, int codPdf, int codInt) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     executa(QStringLiteral("DELETE FROM F530IPF") + kChaveItem + QStringLiteral(" AND PDFNOV = 'S'"),
             QVariantList{codEmp, codPdf, codInt});
     totaisSemTransacao(codEmp, codPdf, codInt);
@@ -406,7 +377,7 @@ void ItemController::atualizaRecalculoItens(const QString& codEmp, const QString
     if (escritas.isEmpty())
         return;
 
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     for (const Escrita& e : escritas)
         executa(
             QStringLiteral("UPDATE F530IPF SET PRCVEN = ?, VLRUNT = ?, VLRTOT = ?, GERFLX = ?, USOFLX = ?, "
@@ -432,7 +403,7 @@ int ItemController::verificaSugestao(int codCli) {
 }
 
 void ItemController::sugestaoPedido(int codCli, int codPdf, int codInt) {
-    EscritaAtomica escrita(*this);
+    Salvamento escrita(*this, QStringLiteral("itens"));
     marcaRemoverTodosItens(codPdf, codInt);
     // The suggested items always go to company 1: the system's own rule.
     executa(sugestoes() +

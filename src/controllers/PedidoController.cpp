@@ -61,23 +61,6 @@ QStringList PedidoController::SituacaoList() const {
             QStringLiteral("Enviado"), QStringLiteral("Faturado")};
 }
 
-template <class F> void PedidoController::emTransacao(F&& passos) {
-    // Inside a transaction someone else opened, the steps simply join it.
-    if (transacaoAberta()) {
-        passos();
-        return;
-    }
-    executa(QStringLiteral("BEGIN"));
-    try {
-        passos();
-        executa(QStringLiteral("COMMIT"));
-    } catch (...) {
-        if (transacaoAberta())
-            executaComando(QStringLiteral("ROLLBACK"));
-        throw;
-    }
-}
-
 // ---- headers ----
 
 void PedidoController::getAll(int offset, const QString& codVen, const QString& codEmp, const Filtro& condicao,
@@ -132,7 +115,7 @@ QVariantMap parametros(const Pedido& p) {
 }
 } // namespace
 
-void PedidoController::incluiPedido(const Pedido& p) {
+int PedidoController::incluiPedido(const Pedido& p) {
     QStringList nomes, marcas;
     for (const char* c : kColunas) {
         nomes << QLatin1String(c);
@@ -142,10 +125,11 @@ void PedidoController::incluiPedido(const Pedido& p) {
     marcas << QStringLiteral(":CODNOW");
     QVariantMap m = parametros(p);
     m.insert(QStringLiteral("CODNOW"), p.CODNOW);
-    executa(QStringLiteral("INSERT INTO F530PDF (%1) VALUES (%2)").arg(nomes.join(u", "), marcas.join(u", ")), m);
+    return executa(QStringLiteral("INSERT INTO F530PDF (%1) VALUES (%2)").arg(nomes.join(u", "), marcas.join(u", ")), m)
+        .numRowsAffected();
 }
 
-void PedidoController::atualizaPedido(const Pedido& p) {
+int PedidoController::atualizaPedido(const Pedido& p) {
     QStringList sets;
     for (const char* c : kColunas)
         sets << QLatin1String(c) + QStringLiteral(" = :") + QLatin1String(c);
@@ -153,22 +137,35 @@ void PedidoController::atualizaPedido(const Pedido& p) {
     m.insert(QStringLiteral("CHAVE_CODEMP"), p.CODEMP);
     m.insert(QStringLiteral("CHAVE_CODPDF"), p.CODPDF);
     m.insert(QStringLiteral("CHAVE_CODINT"), p.CODINT);
-    executa(QStringLiteral("UPDATE F530PDF SET %1 WHERE CODEMP = :CHAVE_CODEMP AND CODPDF = :CHAVE_CODPDF "
-                           "AND CODINT = :CHAVE_CODINT")
-                .arg(sets.join(u", ")),
-            m);
+    return executa(QStringLiteral("UPDATE F530PDF SET %1 WHERE CODEMP = :CHAVE_CODEMP AND CODPDF = :CHAVE_CODPDF "
+                                  "AND CODINT = :CHAVE_CODINT")
+                       .arg(sets.join(u", ")),
+                   m)
+        .numRowsAffected();
 }
 
-void PedidoController::deletaPedido(const Pedido& p) {
+int PedidoController::deletaPedido(const Pedido& p) {
     const QVariantList chave{p.CODEMP, p.CODPDF, p.CODINT};
     // Items and header go together: a failure in between must not leave a header without its items.
-    emTransacao([&] {
-        executa(QStringLiteral("DELETE FROM F530IPF WHERE CODEMP = ? AND CODPDF = ? AND CODINT = ?"), chave);
-        executa(QStringLiteral("DELETE FROM F530PDF WHERE CODEMP = ? AND CODPDF = ? AND CODINT = ?"), chave);
-    });
+    Salvamento escrita(*this, QStringLiteral("pedido"));
+    executa(QStringLiteral("DELETE FROM F530IPF WHERE CODEMP = ? AND CODPDF = ? AND CODINT = ?"), chave);
+    const int n =
+        executa(QStringLiteral("DELETE FROM F530PDF WHERE CODEMP = ? AND CODPDF = ? AND CODINT = ?"), chave)
+            .numRowsAffected();
+    escrita.confirma();
+    return n;
 }
 
-void PedidoController::deletaNaoSalvo() { executa(QStringLiteral("DELETE FROM F530PDF WHERE PDFNOV = 'S'")); }
+int PedidoController::deletaNaoSalvo() {
+    return executa(QStringLiteral("DELETE FROM F530PDF WHERE PDFNOV = 'S'")).numRowsAffected();
+}
+
+bool PedidoController::temItemPendente(int codPdf, int codInt) {
+    QSqlQuery q = executa(QStringLiteral("SELECT EXISTS (SELECT 1 FROM F530IPF WHERE CODPDF = ? AND CODINT = ? "
+                                         "AND QTDPRO > QTDFAT)"),
+                          {codPdf, codInt});
+    return q.next() && q.value(0).toBool();
+}
 
 QString PedidoController::getSituacao(const QString& situacao) {
     if (situacao == QLatin1String("Cancelado"))

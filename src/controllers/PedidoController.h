@@ -40,11 +40,14 @@ public:
     // The count behind NUMREG of getAll, over the values company, salesperson twice and the condition's.
     static QString sqlContagem(const Filtro& condicao);
     int getCodPdf(const QString& codVen, const QString& codEmp, const Filtro& condicao = Filtro());
-    void incluiPedido(const Pedido& p);
-    void atualizaPedido(const Pedido& p);
-    void deletaPedido(const Pedido& p);
-    void deletaNaoSalvo();
+    // The header writes give the number of header rows they changed.
+    int incluiPedido(const Pedido& p);
+    int atualizaPedido(const Pedido& p);
+    int deletaPedido(const Pedido& p);
+    int deletaNaoSalvo();
     static QString getSituacao(const QString& situacao);
+    // Whether the order has an item ordered beyond what was invoiced.
+    bool temItemPendente(int codPdf, int codInt);
 
     // ---- reference data ----
     void getTransacao(const QString& codEmp, const Filtro& condicao = Filtro());
@@ -117,7 +120,6 @@ private:
     QString umValor(const QString& sql, const QVariantList& valores);
     QString flexDoPedido(const QString& coluna, bool pendente, const QString& codEmp, const QString& codPdf,
                          const QString& codInt);
-    template <class F> void emTransacao(F&& passos);
 
     std::optional<QList<Pedido>> m_dataProvider;
     std::optional<QList<SaldoFlx>> m_dataProvider2;

@@ -35,6 +35,7 @@ struct ItemPedido {
     Q_PROPERTY(QString DESPRO MEMBER DESPRO)
     Q_PROPERTY(QString UNDPRO MEMBER UNDPRO)
     Q_PROPERTY(QString LSTITEM MEMBER LSTITEM)
+    Q_PROPERTY(int NUMREG MEMBER NUMREG)
     Q_PROPERTY(QString IMGCCU READ IMGCCU)
 public:
     int CODEMP = 0;
@@ -64,6 +65,7 @@ public:
     QString DESPRO;
     QString UNDPRO;
     QString LSTITEM;
+    int NUMREG = 0; // the item list's row count over all its pages
 
     // Row icon by the item's situation letter.
     QString IMGCCU() const;

@@ -45,6 +45,11 @@ struct Filtro {
         return r;
     }
 
+    // "EXPR LIKE ? ESCAPE '\'" bound to texto%.
+    static Filtro comecaCom(const QString& expr, const QString& texto) {
+        return Filtro(expr + QStringLiteral(" LIKE ? ESCAPE '\\'"), {escapaLike(texto) + QLatin1Char('%')});
+    }
+
     // "COLUNA LIKE ? ESCAPE '\'" bound to %texto%.
     static Filtro contem(const QString& coluna, const QString& texto) {
         return Filtro(coluna + QStringLiteral(" LIKE ? ESCAPE '\\'"),

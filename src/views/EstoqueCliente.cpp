@@ -16,7 +16,8 @@ EstoqueCliente::EstoqueCliente(Navigator& nav, const QVariant& dados, QObject* p
     : Tela(nav, dados, parent)
     , m_estoque(controller<EstoqueController>())
     , m_produtos(controller<ProdutoController>())
-    , m_familias(controller<FamiliaController>()) {
+    , m_familias(controller<FamiliaController>())
+    , m_sel(m_familias) {
     connect(m_estoque, &EstoqueController::dataProviderChanged, this, [this] {
         m_selecionado = -1;
         emit listasChanged();
@@ -81,78 +82,35 @@ void EstoqueCliente::recarregaContagem() {
 
 void EstoqueCliente::calloutbuttonProduto_openHandler() {
     protegido([&] {
-        const int emp = m_codEmp.toInt();
-        // A list that another screen left in the shared controller is used as it is.
-        if (!m_familias->dataProvider())
-            m_familias->getAll(emp);
-        m_iFamilia = 0;
-        if (!m_familias->dataProviderGrupo())
-            m_familias->getAllGrupo(emp);
-        m_iGrupo = 0;
+        m_sel.abre(m_codEmp.toInt());
         emit alterado();
     });
 }
 
-void EstoqueCliente::refiltraFamilias() {
-    // An empty family list (a group without families) must not stop the next reload.
-    const auto& g = m_familias->dataProviderGrupo();
-    if (!g)
-        return;
-    if (m_iGrupo < 0 || m_iGrupo >= g->size())
-        return;
-    m_grupoVo = g->at(m_iGrupo);
-    const int emp = m_codEmp.toInt();
-    if (m_grupoVo.CODGFA > 0) {
-        m_familias->getAll(emp, FamiliaController::doGrupo(m_grupoVo.CODGFA));
-    } else {
-        m_familias->getAll(emp);
-        const auto& f = m_familias->dataProvider();
-        if (f && m_iFamilia >= 0 && m_iFamilia < f->size())
-            m_familiaVo = f->at(m_iFamilia);
-    }
-    const auto& f = m_familias->dataProvider();
-    if (!f || m_iFamilia >= f->size())
-        m_iFamilia = 0;
-}
-
 void EstoqueCliente::spinnerGrupo_clickHandler(int indice) {
-    const auto& g = m_familias->dataProviderGrupo();
-    if (!g || indice < 0 || indice >= g->size())
-        return;
     protegido([&] {
-        m_iGrupo = indice;
-        m_ckGrupo = true;
-        refiltraFamilias();
-        listaProdutos();
+        if (m_sel.spinnerGrupo_click(m_codEmp.toInt(), indice))
+            listaProdutos();
     });
 }
 
 void EstoqueCliente::ckGrupo_clickHandler(bool marcado) {
     protegido([&] {
-        m_ckGrupo = marcado;
-        m_iGrupo = 0;
-        refiltraFamilias();
+        m_sel.ckGrupo_click(m_codEmp.toInt(), marcado);
         listaProdutos();
     });
 }
 
 void EstoqueCliente::spinnerFamilia_clickHandler(int indice) {
-    const auto& f = m_familias->dataProvider();
-    if (!f || indice < 0 || indice >= f->size())
-        return;
     protegido([&] {
-        m_ckFamilia = true;
-        m_iFamilia = indice;
-        m_familiaVo = f->at(indice);
-        listaProdutos();
+        if (m_sel.spinnerFamilia_click(indice))
+            listaProdutos();
     });
 }
 
 void EstoqueCliente::ckFamilia_clickHandler(bool marcado) {
     protegido([&] {
-        m_ckFamilia = marcado;
-        refiltraFamilias();
-        m_iFamilia = 0;
+        m_sel.ckFamilia_click(m_codEmp.toInt(), marcado);
         listaProdutos();
     });
 }
@@ -162,27 +120,9 @@ void EstoqueCliente::btListar_clickHandler() {
 }
 
 void EstoqueCliente::listaProdutos() {
-    Filtro f;
-    if (!m_searchCOD.isEmpty())
-        f.e(Filtro(QStringLiteral("CAST(P.CODPRO AS TEXT) LIKE ? ESCAPE '\\'"),
-                   {Filtro::escapaLike(m_searchCOD) + QLatin1Char('%')}));
-    if (!m_searchDES.isEmpty())
-        f.e(Filtro::contem(QStringLiteral("P.DESPRO"), m_searchDES));
-    if (m_ckGrupo && m_grupoVo.CODGFA != 0)
-        f.e(Filtro(QStringLiteral("I.CODGFA = ?"), {m_grupoVo.CODGFA}));
-    if (m_ckFamilia && m_familiaVo.CODFAM != 0)
-        f.e(Filtro(QStringLiteral("P.CODFAM = ?"), {m_familiaVo.CODFAM}));
-    if (m_ckUltPrc)
-        f.e(Filtro(
-            QStringLiteral("P.CODPRO IN (SELECT EIT.CODPRO FROM F530PDF EPD"
-                           " INNER JOIN F530IPF EIT ON EIT.CODPDF = EPD.CODPDF AND EIT.CODEMP = EPD.CODEMP"
-                           " AND EIT.CODINT = EPD.CODINT"
-                           " INNER JOIN F513TRA ETR ON ETR.CODTRA = EPD.CODTRA AND ETR.CODEMP = EPD.CODEMP"
-                           " WHERE EPD.CODCLI = ? AND ETR.GERBON = 'N')"),
-            {m_cliente.CODCLI}));
-    m_produtos->getAll(0, m_codEmp, m_codUsu, m_cliente.CODTAB, f, QStringLiteral("N"), QStringLiteral("N"),
-                       QStringLiteral("0"), QStringLiteral("0"), QString::number(m_cliente.CODCLI));
-    m_iProduto = 0;
+    m_produtos->getAll(0, m_codEmp, m_codUsu, m_cliente.CODTAB, m_sel.filtro(m_cliente.CODCLI), QStringLiteral("N"),
+                       QStringLiteral("N"), QStringLiteral("0"), QStringLiteral("0"), QString::number(m_cliente.CODCLI));
+    m_sel.iProduto = 0;
     emit alterado();
 }
 
@@ -198,7 +138,7 @@ void EstoqueCliente::spinnerProduto_clickHandler(int indice) {
         return;
     const Produto& p = l->at(indice);
     m_produtoVo = p;
-    m_iProduto = indice;
+    m_sel.iProduto = indice;
     m_codPro = QString::number(p.CODPRO) + QStringLiteral(" - ") + p.DESPRO;
     m_pendente.CODPRO = p.CODPRO;
     m_pendente.CODEMP = p.CODEMP;

@@ -9,6 +9,7 @@
 #include "models/Grupo.h"
 #include "models/Produto.h"
 #include "views/Tela.h"
+#include "views/componentes/SeletorProduto.h"
 
 #include <optional>
 
@@ -59,26 +60,26 @@ public:
     QString codPro() const { return m_codPro; }
     QString qtdEst() const { return m_qtdEst; }
     QString datEst() const { return m_datEst; }
-    QString searchCOD() const { return m_searchCOD; }
-    QString searchDES() const { return m_searchDES; }
+    QString searchCOD() const { return m_sel.searchCOD; }
+    QString searchDES() const { return m_sel.searchDES; }
     void setSearchCOD(const QString& t) {
-        m_searchCOD = t;
+        m_sel.searchCOD = t;
         emit alterado();
     }
     void setSearchDES(const QString& t) {
-        m_searchDES = t;
+        m_sel.searchDES = t;
         emit alterado();
     }
-    bool ckGrupo() const { return m_ckGrupo; }
-    bool ckFamilia() const { return m_ckFamilia; }
-    bool ckUltPrc() const { return m_ckUltPrc; }
+    bool ckGrupo() const { return m_sel.ckGrupo; }
+    bool ckFamilia() const { return m_sel.ckFamilia; }
+    bool ckUltPrc() const { return m_sel.ckUltPrc; }
     void setCkUltPrc(bool v) {
-        m_ckUltPrc = v;
+        m_sel.ckUltPrc = v;
         emit alterado();
     }
-    int indiceGrupo() const { return m_iGrupo; }
-    int indiceFamilia() const { return m_iFamilia; }
-    int indiceProduto() const { return m_iProduto; }
+    int indiceGrupo() const { return m_sel.iGrupo; }
+    int indiceFamilia() const { return m_sel.iFamilia; }
+    int indiceProduto() const { return m_sel.iProduto; }
     int selecionado() const { return m_selecionado; }
     void setSelecionado(int i);
     QVariantList dataProvider() const;
@@ -95,7 +96,6 @@ signals:
     void listasChanged();
 
 private:
-    void refiltraFamilias();
     void listaProdutos();
     void recarregaContagem();
     void zeraQuantidade();
@@ -109,13 +109,9 @@ private:
     Cliente m_cliente;
     Estoque m_pendente;
     std::optional<Produto> m_produtoVo;
-    Grupo m_grupoVo;
-    Familia m_familiaVo;
+    SeletorProduto m_sel;
     QString m_titulo = QStringLiteral("Estoque do cliente nº");
     QString m_codPro, m_qtdEst = QStringLiteral("0"), m_datEst;
     bool m_qtdValida = true;
-    QString m_searchCOD, m_searchDES;
-    bool m_ckGrupo = false, m_ckFamilia = false, m_ckUltPrc = false;
-    int m_iGrupo = 0, m_iFamilia = 0, m_iProduto = 0;
     int m_selecionado = -1;
 };

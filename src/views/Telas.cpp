@@ -7,13 +7,16 @@
 #include "views/CadastroAgenda.h"
 #include "views/CadastroClientes.h"
 #include "views/CadastroMensagens.h"
+#include "views/CadastroPedidos.h"
 #include "views/Clientes.h"
 #include "views/EstoqueCliente.h"
 #include "views/EstoqueDatas.h"
 #include "views/InfoFinanc.h"
+#include "views/ItensPedido.h"
 #include "views/Login.h"
 #include "views/Mensagens.h"
 #include "views/MenuPrincipal.h"
+#include "views/Pedidos.h"
 #include "views/Produtos.h"
 #include "views/Rel_Estoque.h"
 #include "views/Rel_ImpPedido.h"
@@ -22,6 +25,7 @@
 #include "views/Rel_Pendencias.h"
 #include "views/Rel_ResumoVendas.h"
 #include "views/Relatorios.h"
+#include "views/SenhaSupervisor.h"
 
 void Telas::registra() {
     Navigator::registra<Login>(QStringLiteral("Login"));
@@ -45,4 +49,8 @@ void Telas::registra() {
     Navigator::registra<Rel_Metas>(QStringLiteral("Rel_Metas"));
     Navigator::registra<Rel_Pendencias>(QStringLiteral("Rel_Pendencias"));
     Navigator::registra<Rel_ResumoVendas>(QStringLiteral("Rel_ResumoVendas"));
+    Navigator::registra<ItensPedido>(QStringLiteral("ItensPedido"));
+    Navigator::registra<Pedidos>(QStringLiteral("Pedidos"));
+    Navigator::registra<CadastroPedidos>(QStringLiteral("CadastroPedidos"));
+    Navigator::registra<SenhaSupervisor>(QStringLiteral("SenhaSupervisor"));
 }

@@ -31,11 +31,28 @@ QString Formato::numero(double valor, int casas) {
     return ptBR().toString(valor, 'f', casas);
 }
 
-QString Formato::decimal(double valor) {
+QString Formato::simples(double valor) {
     if (std::isnan(valor))
         valor = 0;
-    // 'f', not 'g': a million units reads 1000000, never 1e+06.
-    QString t = QString::number(valor, 'f', QLocale::FloatingPointShortest);
+    // 'f', not 'g': a million units reads 1000000, never 1e+06; + 0.0 turns -0 into 0.
+    return QString::number(valor + 0.0, 'f', QLocale::FloatingPointShortest);
+}
+
+double Formato::numeroInicial(const QString& texto) {
+    static const QRegularExpression inicio(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch m = inicio.match(texto);
+    if (!m.hasMatch())
+        return 0;
+    QString n = m.captured(0).trimmed();
+    if (n.endsWith(QLatin1Char('.')))
+        n.chop(1);
+    const double v = QLocale::c().toDouble(n);
+    return std::isfinite(v) ? v : 0;
+}
+
+QString Formato::decimal(double valor) {
+    QString t = simples(valor);
     t.replace(QLatin1Char('.'), QLatin1Char(','));
     return t;
 }

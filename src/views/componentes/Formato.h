@@ -24,6 +24,12 @@ public:
     // The shortest decimal form with a decimal comma and no grouping (12, 2,5, 0,125).
     Q_INVOKABLE static QString decimal(double valor);
 
+    // Plain number text with a decimal point and no trailing zeros (9.5, 12, 0.001); NaN counts as 0.
+    Q_INVOKABLE static QString simples(double valor);
+    // The leading number of a text, with a point as decimal separator, up to the first character
+    // that cannot continue it ("12,5" is 12, "1.2.3" is 1.2); 0 when the text does not begin with one.
+    static double numeroInicial(const QString& texto);
+
     // A typed quantity: "2,5" and "2.5" are 2.5, blanks around are ignored and the empty text is 0;
     // anything that is not a whole decimal number gives nothing.
     static std::optional<double> leDecimal(const QString& texto);

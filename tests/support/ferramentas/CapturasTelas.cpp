@@ -1,4 +1,4 @@
-// Screenshots for reviewers (not a test): the customer, product, receivables, reminder,
+// Screenshots for reviewers (not a test): the customer, product, receivables, reminder, order,
 // stock-count and message screens, each on its own throw-away database with sample rows; the
 // "exemplo-" ones on the sample company as `servidor_empresa --sql` seeds it, a row tapped with
 // a real mouse click.
@@ -10,13 +10,18 @@
 #include "controllers/ClienteController.h"
 #include "controllers/EstoqueController.h"
 #include "controllers/MensagemController.h"
+#include "controllers/PedidoController.h"
 #include "controllers/UsuarioController.h"
 #include "platform/Aplicacao.h"
 #include "views/Agendas.h"
 #include "views/CadastroClientes.h"
 #include "views/Clientes.h"
 #include "views/EstoqueDatas.h"
+#include "views/ItensPedido.h"
+#include "models/RegistroObservavel.h"
 #include "views/Mensagens.h"
+#include "views/Pedidos.h"
+#include "views/SenhaSupervisor.h"
 #include "views/Produtos.h"
 
 #include <QDir>
@@ -112,6 +117,34 @@ void abreCallout(TrilhoVenda& tv, const QString& texto, int n = 0) {
     auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
     abreCallout(janela->contentItem(), texto, n);
 }
+// The item screen of order 7 of the item-screen sample, as the header screen opens it.
+ItensPedido* abreItens(TrilhoVenda& tv) {
+    Pedido p;
+    p.CODEMP = 1;
+    p.CODPDF = 7;
+    p.CODCLI = 5;
+    p.CODTRA = 1;
+    p.CODCON = 6;
+    p.CODOPE = 4;
+    p.CODVEN = 150;
+    p.SITPDF = QStringLiteral("D");
+    p.RETPDV = QStringLiteral("N");
+    p.PDFORC = QStringLiteral("N");
+    auto* holder = new RegistroObservavel(&tv.navegador());
+    holder->define(p);
+    p.TOTPDF = tv.pedidoController()->getTotalPedido(QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("0")).toDouble();
+    holder->define(p);
+    tv.navegador().push(QStringLiteral("ItensPedido"), QVariant::fromValue<QObject*>(holder));
+    return tv.navegador().atual<ItensPedido>();
+}
+
+const QString itensDoPedido = QStringLiteral(
+    "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, CODPDV, QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT, "
+    "VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, SITIPF, SITFLX, PDFNOV, DELITM) VALUES "
+    "(1, 7, 0, 100, 10, 0, 10, 9.5, 95, 0, 0, 0, 10, 10, 10, 0, 5, 3, 0, 'N', 'D', 'N', 'N', 'N'), "
+    "(1, 7, 0, 400, 10, 0, 2, 123.45, 246.9, 0, 0, 0, 0, 123.45, 123.45, 30.01, 0, 5, 0, 'N', 'D', 'N', 'N', 'N'), "
+    "(1, 7, 0, 600, 10, 0, 12, 9, 108, 12, 0, 0, 10, 10, 10, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'); "
+    "UPDATE F530PDF SET TOTPDF = 449.9, TOTFLX = 12, PDFNOV = 'N' WHERE CODPDF = 7;");
 } // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +269,53 @@ int main(int argc, char** argv) {
              d->lstDatas_clickHandler(0);
              d->btVisualizar0_clickHandler();
          }},
+        {"pedidos.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Pedidos"));
+             auto* p = tv.navegador().atual<Pedidos>();
+             p->setSearchINI(QStringLiteral("01/03/2024"));
+             p->btFiltar_clickHandler();
+             p->setSelecionado(2);
+         }},
+        {"cadastro-pedidos-novo.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroPedidos"));
+             QMetaObject::invokeMethod(tv.navegador().tela(), "btItens_clickHandler");
+         }},
+        {"cadastro-pedidos-gravado.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Pedidos"));
+             auto* p = tv.navegador().atual<Pedidos>();
+             p->setSelecionado(0);
+             p->btVisualizar_clickHandler();
+         }},
+        {"cadastro-pedidos-faturado.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Pedidos"));
+             auto* p = tv.navegador().atual<Pedidos>();
+             p->spinnerSituacao_clickHandler(4);
+             p->setSelecionado(0);
+             p->btVisualizar_clickHandler();
+         }},
+        {"senha-supervisor.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("SenhaSupervisor"));
+             auto* s = tv.navegador().atual<SenhaSupervisor>();
+             s->setCodPdf(QStringLiteral("30"));
+             s->btListar_clickHandler();
+             s->spinnerVendedor_clickHandler(2);
+             s->btSenha_clickHandler();
+         }},
         {"mensagens.png",
          {"mensagens.sql"},
          {},
@@ -248,6 +328,42 @@ int main(int argc, char** argv) {
              auto* m = tv.navegador().atual<Mensagens>();
              m->setSelEnviada(0);
              m->btVisualizar_clickHandler();
+         }},
+        {"itens-pedido-produtos.png",
+         {"telas_itens.sql"},
+         QStringLiteral("UPDATE F530PDF SET PDFNOV = 'N' WHERE CODPDF = 7"),
+         [](TrilhoVenda& tv) {
+             ItensPedido* t = abreItens(tv);
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Produtos"));
+             t->setSearchDES(QStringLiteral("a"));
+             t->btListar_clickHandler();
+         }},
+        {"itens-pedido.png",
+         {"telas_itens.sql"},
+         itensDoPedido,
+         [](TrilhoVenda& tv) {
+             ItensPedido* t = abreItens(tv);
+             t->setSearchDES(QStringLiteral("REFRIGERANTE"));
+             t->btListar_clickHandler();
+             t->spinnerProduto_clickHandler(0);
+             t->qtdPro_changeHandler(QStringLiteral("6"));
+             t->setSelecionado(1);
+         }},
+        {"itens-pedido-calculadora.png",
+         {"telas_itens.sql"},
+         itensDoPedido,
+         [](TrilhoVenda& tv) {
+             ItensPedido* t = abreItens(tv);
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Calc."));
+             Calculadora* c = t->calculadora();
+             c->digito(1);
+             c->digito(2);
+             c->operador(QStringLiteral("+"));
+             c->digito(3);
+             c->operador(QStringLiteral("*"));
+             c->digito(2);
          }},
     };
     bool ok = true;

@@ -1,0 +1,200 @@
+// The item screen in the application's window under real pointer input, once with the mouse
+// and once with touch: pick a product by part of its description, tap a band, type a quantity,
+// add, take the item back; an order of 60 items pages to all of them; an invoiced order shows
+// only its list.
+#include "controllers/ItemController.h"
+#include "models/RegistroObservavel.h"
+#include "platform/Navigator.h"
+#include "tst_janela_comum.h"
+#include "views/ItensPedido.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QtWebView/QtWebView>
+
+class TstJanelaItens : public QObject {
+    Q_OBJECT
+private:
+    BancadaTelas b;
+    JanelaTeste j{b};
+
+    ItensPedido* abre(int codPdf, const QString& sql = {}) {
+        b.comJanela = true;
+        b.monta({"telas_itens.sql"});
+        // The start-up discards unsaved headers: order 7 counts as saved before, its items come after.
+        b.amb->executaScript(QStringLiteral("UPDATE F530PDF SET PDFNOV = 'N' WHERE CODPDF = 7;"));
+        b.tv->inicia();
+        if (!j.jan() || !QTest::qWaitForWindowExposed(j.jan()))
+            return nullptr;
+        b.popups().fechaTodos();
+        if (!sql.isEmpty())
+            b.amb->executaScript(sql);
+        Pedido p;
+        p.CODEMP = 1;
+        p.CODPDF = codPdf;
+        p.CODCLI = 5;
+        p.CODTRA = 1;
+        p.CODCON = 6;
+        p.CODOPE = 4;
+        p.CODVEN = 150;
+        p.RETPDV = QStringLiteral("N");
+        p.SITPDF = b.amb->valor(QStringLiteral("SELECT SITPDF FROM F530PDF WHERE CODPDF = %1").arg(codPdf))
+                       .toString();
+        auto* holder = new RegistroObservavel(&b.tv->navegador());
+        holder->define(p);
+        auto* t = b.abre<ItensPedido>(QStringLiteral("ItensPedido"), QVariant::fromValue<QObject*>(holder));
+        for (int k = 0; k < 100 && !j.porNome(QStringLiteral("lstPedido")); ++k)
+            QTest::qWait(20);
+        return t;
+    }
+    QQuickItem* lista() { return j.porNome(QStringLiteral("lstPedido"))->findChild<QQuickItem*>("vista"); }
+    int linhas() { return lista()->property("count").toInt(); }
+    void rolaAteOFim() {
+        const QPoint c = JanelaTeste::centro(lista());
+        for (int k = 0; k < 12 && !lista()->property("atYEnd").toBool(); ++k) {
+            j.desliza(c + QPoint(0, 120), c - QPoint(0, 120));
+            QTRY_VERIFY(!lista()->property("moving").toBool());
+        }
+        QVERIFY(lista()->property("atYEnd").toBool());
+    }
+
+    static void entradas() {
+        QTest::addColumn<bool>("comToque");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("toque") << true;
+    }
+
+private slots:
+    void cleanup() { b.desmonta(); }
+
+    void escolheFaixaQuantidadeIncluiERetoma_data() { entradas(); }
+    void escolheFaixaQuantidadeIncluiERetoma() {
+        QFETCH(bool, comToque);
+        j.toque = comToque;
+        auto* t = abre(7);
+        QVERIFY(t);
+        QCOMPARE(linhas(), 0);
+
+        QQuickItem* produtosBt = nullptr;
+        QTRY_VERIFY((produtosBt = j.comTexto(QStringLiteral("Produtos"))));
+        j.toca(produtosBt);
+        QQuickItem* busca = nullptr;
+        QTRY_VERIFY((busca = j.porNome(QStringLiteral("searchDES"))));
+        QTest::qWait(300); // the panel's opening transition
+        j.digita(busca, QStringLiteral("frige"));
+        QCOMPARE(t->searchDES(), QStringLiteral("frige"));
+        j.toca(j.porNome(QStringLiteral("btListar")));
+        QQuickItem* produtos = j.porNome(QStringLiteral("spinnerProduto"));
+        QTRY_COMPARE(produtos->property("count").toInt(), 1);
+        QQuickItem* linha = nullptr;
+        QTRY_VERIFY((linha = JanelaTeste::linha(produtos, 0)));
+        j.toca(linha);
+        QCOMPARE(t->codPro(), QStringLiteral("100 - REFRIGERANTE 2L"));
+        QTRY_VERIFY(j.comTexto(QStringLiteral("100 - REFRIGERANTE 2L")));
+        QTest::keyClick(j.jan(), Qt::Key_Escape); // closes the picker
+        QTest::qWait(300);
+
+        j.toca(j.comTexto(QStringLiteral("Faixa")));
+        QQuickItem* faixa = nullptr;
+        QTRY_VERIFY((faixa = j.comTexto(QStringLiteral("Desconto 5%  ·  comissão 3%"))));
+        QTest::qWait(300);
+        j.toca(faixa);
+        QCOMPARE(t->tabPro(), QStringLiteral("5"));
+        QCOMPARE(t->prcPro(), QStringLiteral("9.5"));
+        QTest::keyClick(j.jan(), Qt::Key_Escape);
+        QTest::qWait(300);
+
+        j.digita(j.porNome(QStringLiteral("qtdPro")), QStringLiteral("10"));
+        QCOMPARE(t->itemVo().QTDPRO, 10.0);
+        QTRY_COMPARE(j.porNome(QStringLiteral("totPro"))->property("text").toString(), QStringLiteral("95"));
+
+        j.toca(j.comTexto(QStringLiteral("+ Incluir")));
+        QTRY_COMPARE(linhas(), 1);
+        QCOMPARE(b.amb->valor("SELECT COUNT(*) FROM F530IPF WHERE CODPDF = 7 AND DELITM = 'N'").toInt(), 1);
+        QCOMPARE(JanelaTeste::linha(lista(), 0)->property("rotulo").toString(),
+                 QStringLiteral("100 - REFRIGERANTE 2L"));
+        QCOMPARE(t->codPro(), QString());
+
+        j.toca(JanelaTeste::linha(lista(), 0));
+        QCOMPARE(t->selecionado(), 0);
+        j.toca(j.comTexto(QStringLiteral("− Remover")));
+        QTRY_COMPARE(linhas(), 0);
+        QCOMPARE(t->codPro(), QStringLiteral("100 - REFRIGERANTE 2L"));
+        QCOMPARE(t->qtdPro(), QStringLiteral("10"));
+        QCOMPARE(b.amb->valor("SELECT DELITM FROM F530IPF WHERE CODPDF = 7").toString(), QStringLiteral("S"));
+    }
+
+    void sessentaItensTodosVisiveis_data() { entradas(); }
+    void sessentaItensTodosVisiveis() {
+        QFETCH(bool, comToque);
+        j.toque = comToque;
+        auto* t = abre(
+            7, "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 60) "
+               "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU, DESPRO, CODFAM, UNDPRO, DISPRO, FATPRO) "
+               "SELECT 1000 + I, 1, 10, 'ITEM ' || I, 1, 'UN', 1, 0 FROM N; "
+               "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLRTOT, "
+               "USOFLX, GERFLX, SITIPF, SITFLX, PDFNOV, DELITM) SELECT 1, 7, 0, CODPRO, 10, 1, 2, 2, 0, 0, "
+               "'D', 'N', 'S', 'N' FROM F511PRO WHERE CODPRO > 1000;");
+        QVERIFY(t);
+        QTRY_COMPARE(linhas(), 50);
+        QCOMPARE(j.comTexto(QStringLiteral("1...2")) != nullptr, true);
+        // The list scrolls down to its 50th row.
+        rolaAteOFim();
+        QTRY_VERIFY(JanelaTeste::linha(lista(), 49));
+        QCOMPARE(JanelaTeste::linha(lista(), 49)->property("rotulo").toString(),
+                 QStringLiteral("1050 - ITEM 50"));
+        j.toca(j.comTexto(QStringLiteral("⋮")));
+        QQuickItem* proxima = nullptr;
+        QTRY_VERIFY((proxima = j.comTexto(QStringLiteral("Próxima página"))));
+        QTest::qWait(200);
+        j.toca(proxima);
+        QTRY_COMPARE(linhas(), 10);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("2...2"));
+        rolaAteOFim();
+        QTRY_VERIFY(JanelaTeste::linha(lista(), 9));
+        QCOMPARE(JanelaTeste::linha(lista(), 9)->property("rotulo").toString(),
+                 QStringLiteral("1060 - ITEM 60"));
+    }
+
+    void pedidoFaturadoSoALista() {
+        auto* t = abre(8);
+        QVERIFY(t);
+        QTRY_COMPARE(linhas(), 2);
+        QVERIFY(!j.comTexto(QStringLiteral("Produtos")));
+        QVERIFY(!j.comTexto(QStringLiteral("+ Incluir")));
+        QVERIFY(!j.porNome(QStringLiteral("qtdPro")));
+        QVERIFY(j.porNome(QStringLiteral("totPdf")));
+    }
+
+    void deslizeParaADireitaVolta() {
+        auto* t = abre(7);
+        QVERIFY(t);
+        const QPoint c = JanelaTeste::centro(lista());
+        j.desliza(c + QPoint(120, 0), c - QPoint(120, 0)); // to the left: nothing
+        QCOMPARE(b.nomeTela(), QStringLiteral("ItensPedido"));
+        j.desliza(c - QPoint(120, 0), c + QPoint(120, 0));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
+    }
+
+    void calculadoraPorToques() {
+        auto* t = abre(7);
+        QVERIFY(t);
+        j.toca(j.comTexto(QStringLiteral("Calc.")));
+        QQuickItem* um = nullptr;
+        QTRY_VERIFY((um = j.porNome(QStringLiteral("tecla1"))));
+        QTest::qWait(300);
+        for (const char* k : {"tecla1", "tecla2", "tecla+", "tecla3", "tecla="})
+            j.toca(j.porNome(QString::fromLatin1(k)));
+        QCOMPARE(t->calculadora()->lbExibe(), QStringLiteral("15"));
+        QCOMPARE(j.porNome(QStringLiteral("lbExibe"))->property("text").toString(), QStringLiteral("15"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+    QApplication app(argc, argv);
+    TstJanelaItens t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_janela_itens.moc"

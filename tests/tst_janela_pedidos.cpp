@@ -1,0 +1,157 @@
+// A whole order at the application's window under real pointer input, once with the mouse and
+// once with touch: from the main menu to the orders list, a new order, the customer picked, two
+// items added on the item screen, back to the header and saved; the order is then in the list
+// as typed and among the statements the next synchronisation sends.
+#include "controllers/ItemController.h"
+#include "controllers/PedidoController.h"
+#include "tst_janela_comum.h"
+#include "views/CadastroPedidos.h"
+#include "views/ItensPedido.h"
+#include "views/Pedidos.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QtWebView/QtWebView>
+
+class TstJanelaPedidos : public QObject {
+    Q_OBJECT
+private:
+    BancadaTelas b;
+    JanelaTeste j{b};
+
+    QQuickItem* espera(const std::function<QQuickItem*()>& acha) {
+        QQuickItem* i = nullptr;
+        for (int k = 0; k < 150 && !(i = acha()); ++k)
+            QTest::qWait(20);
+        return i;
+    }
+    QQuickItem* texto(const QString& t) {
+        return espera([&] { return j.comTexto(t); });
+    }
+    QQuickItem* nome(const QString& n) {
+        return espera([&] { return j.porNome(n); });
+    }
+    QQuickItem* comeca(const QString& inicio) {
+        return espera([&] {
+            return JanelaTeste::acha(j.jan()->contentItem(), [&](QQuickItem* i) {
+                return i->metaObject()->indexOfProperty("text") >= 0 &&
+                       i->property("text").toString().startsWith(inicio);
+            });
+        });
+    }
+    void fechaPainel() {
+        QTest::keyClick(j.jan(), Qt::Key_Escape);
+        QTest::qWait(300);
+    }
+    // On the item screen: a product found by part of its name, a band, a quantity, added.
+    void incluiItem(ItensPedido* t, const QString& busca, const QString& produto, const char* quantidade,
+                    int linhasDepois) {
+        j.toca(texto(QStringLiteral("Produtos")));
+        QQuickItem* campo = nome(QStringLiteral("searchDES"));
+        QTest::qWait(300);
+        j.digita(campo, busca);
+        j.toca(j.porNome(QStringLiteral("btListar")));
+        QQuickItem* produtos = j.porNome(QStringLiteral("spinnerProduto"));
+        QTRY_COMPARE(produtos->property("count").toInt(), 1);
+        QQuickItem* linha = nullptr;
+        QTRY_VERIFY((linha = JanelaTeste::linha(produtos, 0)));
+        j.toca(linha);
+        QTRY_COMPARE(t->codPro(), produto);
+        fechaPainel();
+        j.toca(texto(QStringLiteral("Faixa")));
+        QTest::qWait(300);
+        j.toca(texto(QStringLiteral("Desconto 5%  ·  comissão 3%")));
+        fechaPainel();
+        j.digita(j.porNome(QStringLiteral("qtdPro")), QString::fromLatin1(quantidade));
+        j.toca(texto(QStringLiteral("+ Incluir")));
+        QQuickItem* lista = j.porNome(QStringLiteral("lstPedido"))->findChild<QQuickItem*>("vista");
+        QTRY_COMPARE(lista->property("count").toInt(), linhasDepois);
+    }
+
+private slots:
+    void cleanup() { b.desmonta(); }
+
+    void doMenuAoPedidoSalvo_data() {
+        QTest::addColumn<bool>("comToque");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("toque") << true;
+    }
+    void doMenuAoPedidoSalvo() {
+        QFETCH(bool, comToque);
+        j.toque = comToque;
+        b.comJanela = true;
+        b.monta({"telas_pedidos.sql"});
+        b.amb->executaScript("UPDATE F510CLI SET LIMCRE = 100000 WHERE CODCLI = 5;");
+        b.tv->inicia();
+        QVERIFY(j.jan() && QTest::qWaitForWindowExposed(j.jan()));
+        b.popups().fechaTodos();
+        b.tv->navegador().push(QStringLiteral("MenuPrincipal"));
+
+        j.toca(texto(QStringLiteral("Pedidos")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
+        j.toca(nome(QStringLiteral("btNovo")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
+        QTest::qWait(100);
+
+        QQuickItem* cliente = nome(QStringLiteral("codCli"));
+        QVERIFY(cliente);
+        j.toca(JanelaTeste::acha(cliente, [](QQuickItem* i) {
+            return i->property("larguraPainel").isValid() && i->property("text").toString() == QLatin1String("Escolher");
+        }));
+        QTest::qWait(300);
+        j.toca(comeca(QStringLiteral("5 - Bar do Zé")));
+        auto* cab = b.tv->navegador().atual<CadastroPedidos>();
+        QTRY_COMPARE(cab->pedidoVo().CODCLI, 5);
+        fechaPainel();
+        j.toca(nome(QStringLiteral("btItens")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("ItensPedido"));
+        auto* itens = b.tv->navegador().atual<ItensPedido>();
+        QVERIFY(nome(QStringLiteral("lstPedido")));
+
+        incluiItem(itens, QStringLiteral("Refri"), QStringLiteral("100 - Refrigerante 2L"), "10", 1);
+        incluiItem(itens, QStringLiteral("Sab"), QStringLiteral("200 - Sabão"), "4", 2);
+
+        QQuickItem* lista = j.porNome(QStringLiteral("lstPedido"))->findChild<QQuickItem*>("vista");
+        const QPoint c = JanelaTeste::centro(lista);
+        j.desliza(c - QPoint(120, 0), c + QPoint(120, 0));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
+        QTest::qWait(100);
+        cab = b.tv->navegador().atual<CadastroPedidos>();
+        QCOMPARE(cab->pedidoVo().CODPDF, 24);
+        QVERIFY(cab->pedidoVo().TOTPDF > 0);
+
+        j.toca(nome(QStringLiteral("btSalvar")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
+        QCOMPARE(b.amb->valor("SELECT SITPDF || PDFNOV || PDFORC FROM F530PDF WHERE CODPDF = 24").toString(),
+                 QStringLiteral("DNN"));
+        QCOMPARE(b.amb->linhas("SELECT CODPRO || PDFNOV FROM F530IPF WHERE CODPDF = 24 ORDER BY CODPRO"),
+                 (QStringList{"100N", "200N"}));
+        QTRY_VERIFY(comeca(QStringLiteral("Pedido: 24")));
+        auto* pedidos = b.tv->navegador().atual<Pedidos>();
+        const auto& linhas = b.tv->pedidoController()->dataProvider();
+        QVERIFY(linhas && linhas->first().CODPDF == 24);
+        QCOMPARE(linhas->first().IMGSIT(), QStringLiteral("assets/icons/digitado.png"));
+        QVERIFY(pedidos);
+
+        b.tv->pedidoController()->getPedidoExportacao(QStringLiteral("1"));
+        QStringList cabecalhos;
+        for (const Generico& g : b.tv->pedidoController()->dataProviderGenerico().value_or(QList<Generico>()))
+            cabecalhos << g.TEXTO;
+        QVERIFY(cabecalhos.join('\n').contains(QStringLiteral("'D'")));
+        QCOMPARE(cabecalhos.size(), 2); // order 7 of the fixture and the new one
+        b.tv->itemController()->getItemExportacao(QStringLiteral("1"));
+        int daNova = 0;
+        for (const Generico& g : b.tv->itemController()->dataProviderGenerico().value_or(QList<Generico>()))
+            daNova += g.TEXTO.contains(QStringLiteral("'Sabão'")) ? 1 : 0;
+        QCOMPARE(daNova, 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+    QApplication app(argc, argv);
+    TstJanelaPedidos t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_janela_pedidos.moc"
