@@ -537,7 +537,7 @@ private slots:
                                             "5, 0, 'D', 'N', '2024-03-07', 'N' FROM s;")
                                  .arg(pedidos));
         auto* t = b.abre<Pedidos>("Pedidos");
-        QCOMPARE(t->lbPaginas(), rotulos.first());
+        QTRY_COMPARE(t->lbPaginas(), rotulos.first()); // the count comes after the first page
         for (int i = 1; i < rotulos.size(); ++i) {
             t->proximaPagina();
             QCOMPARE(t->lbPaginas(), rotulos.at(i));
@@ -548,7 +548,7 @@ private slots:
         t->btDeletar_clickHandler();
         b.popups().okTopo();
         QCOMPARE(t->paginador().inicio(), 0);
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...%1").arg(Paginador::paginas(pedidos - 1, 50)));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...%1").arg(Paginador::paginas(pedidos - 1, 50)));
         t->paginaAnterior();
         QCOMPARE(t->lbPaginas(), QStringLiteral("1...%1").arg(Paginador::paginas(pedidos - 1, 50)));
     }
@@ -562,7 +562,12 @@ private slots:
         auto* t = b.abre<Pedidos>("Pedidos");
         t->setSearchCOD("12");
         t->btFiltar_clickHandler();
-        QCOMPARE(b.tv->pedidoController()->dataProvider()->first().NUMREG, 1 + 10 + 100);
+        // 12, 120 to 129 and 1200 to 1299: pages of 50, 50 and 11.
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...3"));
+        t->proximaPagina();
+        t->proximaPagina();
+        QCOMPARE(b.tv->pedidoController()->dataProvider()->size(), 11);
+        QCOMPARE(b.tv->pedidoController()->dataProvider()->last().CODPDF, 12);
         t->setSearchCOD("1%");
         t->btFiltar_clickHandler();
         QVERIFY(!b.tv->pedidoController()->dataProvider());

@@ -14,6 +14,7 @@ Pedidos::Pedidos(Navigator& nav, const QVariant& dados, QObject* parent)
         emit dataProviderChanged();
         emit alterado();
     });
+    segueContagem(m_ctrl, m_pag, [this] { protegido([&] { carrega(false); }); }, [this] { emit alterado(); });
 }
 
 QStringList Pedidos::situacoes() const { return m_ctrl->SituacaoList(); }
@@ -40,9 +41,11 @@ void Pedidos::inicializa() {
 void Pedidos::carrega(bool doInicio) {
     if (doInicio)
         m_pag.reinicia();
-    m_ctrl->getAll(m_pag.inicio(), QString::number(m_codVen), QString::number(m_codEmp), m_where);
+    // The first page shows at once; its count follows from the store (segueContagem).
+    m_ctrl->getAll(m_pag.inicio(), QString::number(m_codVen), QString::number(m_codEmp), m_where,
+                   doInicio ? Contagem(Contagem::Adiada) : m_pag.contagemDaPagina());
     if (doInicio)
-        m_pag.carregou(numReg());
+        m_pag.carregou(numReg(), m_ctrl->contagemPendente());
     else
         m_pag.paginou(!m_ctrl->dataProvider());
     emit alterado();
