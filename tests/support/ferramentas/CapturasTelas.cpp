@@ -1,5 +1,6 @@
 // Screenshots for reviewers (not a test): the customer, product, receivables, reminder,
-// stock-count and message screens, each on its own throw-away database with sample rows.
+// stock-count, message and order-item screens, each on its own throw-away database with sample
+// rows.
 // capturas_telas <pasta>
 #include "AmbienteTeste.h"
 #include "RelogioTeste.h"
