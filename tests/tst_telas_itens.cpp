@@ -699,6 +699,13 @@ private slots:
         QVERIFY(t->ckGrupo());
         QCOMPARE(b.tv->produtoController()->dataProvider()->size(), 1);
         QCOMPARE(b.tv->produtoController()->dataProvider()->first().CODPRO, 500);
+        const auto& f = b.tv->familiaController()->dataProvider();
+        QVERIFY(f);
+        QCOMPARE(f->size(), 2); // "TODOS" and the group's one family
+        t->spinnerFamilia_clickHandler(1);
+        QVERIFY(t->ckFamilia());
+        QCOMPARE(b.tv->produtoController()->dataProvider()->first().CODPRO, 500);
+        t->ckFamilia_clickHandler(false);
         t->ckGrupo_clickHandler(true); // back to "TODOS": no group condition
         QCOMPARE(b.tv->produtoController()->dataProvider()->size(), 6);
     }
