@@ -8,7 +8,11 @@
 #include "views/CadastroAgenda.h"
 #include "views/CadastroClientes.h"
 #include "views/Clientes.h"
+#include "controllers/PedidoController.h"
+#include "views/CadastroPedidos.h"
+#include "views/Pedidos.h"
 #include "views/Produtos.h"
+#include "views/SenhaSupervisor.h"
 #include "views/Tela.h"
 #include "views/componentes/Formato.h"
 
@@ -196,6 +200,38 @@ private:
                 mais = it.key();
             }
         return QColor(mais);
+    }
+
+    // The visible item of the window with this object name.
+    QQuickItem* porNome(const QString& nome) {
+        return acha(jan()->contentItem(), [&](QQuickItem* i) { return i->objectName() == nome; });
+    }
+    // The visible item whose text begins with `inicio`.
+    QQuickItem* comecaCom(const QString& inicio) {
+        return acha(jan()->contentItem(), [&](QQuickItem* i) {
+            return i->metaObject()->indexOfProperty("text") >= 0 && i->property("text").toString().startsWith(inicio);
+        });
+    }
+    // The "Escolher" button of a picker field (by the field's object name).
+    QQuickItem* escolher(const QString& campo) {
+        QQuickItem* f = porNome(campo);
+        return f ? acha(f, [](QQuickItem* i) {
+            return i->property("larguraPainel").isValid() && i->property("text").toString() == QLatin1String("Escolher");
+        })
+                 : nullptr;
+    }
+    // The main menu in the application's window, the user's rows given.
+    void abreMenu(const QString& sql = {}) {
+        b.comJanela = true;
+        b.monta({"telas_pedidos.sql"});
+        if (!sql.isEmpty())
+            b.amb->executaScript(sql);
+        b.tv->usuarioController()->getUsuario(UsuarioController::somenteReais());
+        b.tv->inicia();
+        QVERIFY(jan() && QTest::qWaitForWindowExposed(jan()));
+        b.popups().fechaTodos();
+        b.tv->navegador().push(QStringLiteral("MenuPrincipal"));
+        QTest::qWait(100);
     }
 
 private slots:
@@ -423,6 +459,107 @@ private slots:
         QCOMPARE(spinner->property("currentIndex").toInt(), 2);
         raiz->setProperty("pos", 0); // the screen puts it back on its first entry
         QCOMPARE(spinner->property("currentIndex").toInt(), 0);
+    }
+    void pedidos_linhaTocadaMostraDetalhesEExclui_data() { entradas(); }
+    void pedidos_linhaTocadaMostraDetalhesEExclui() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        // 60 typed orders of today beside the fixture's: two pages.
+        auto* t = abreNaJanela<Pedidos>(
+            {"telas_pedidos.sql"},
+            QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 60) "
+                           "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODVEN, CODCLI, CODNOV, SITPDF, PDFORC, "
+                           "TOTPDF, DATPDF, PDFNOV) SELECT 0, 1, 100 + I, 150, 5, 0, 'D', 'N', I, '2024-03-07', 'N' "
+                           "FROM N;"),
+            QStringLiteral("Pedidos"));
+        QVERIFY(t);
+        QCOMPARE(t->lbPaginas(), QStringLiteral("1...2"));
+        QQuickItem* lista = vista();
+        QVERIFY(lista);
+        QQuickItem* excluir = porNome(QStringLiteral("btDeletar"));
+        QVERIFY(excluir && !excluir->isEnabled());
+        const QPoint c = centro(lista);
+        desliza(c + QPoint(150, 0), c - QPoint(150, 0));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...2"));
+        desliza(c - QPoint(150, 0), c + QPoint(150, 0));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
+        QVERIFY(rotulo(linha(lista, 1)).startsWith(QLatin1String("Pedido: 159")));
+        toca(linha(lista, 1));
+        QCOMPARE(t->selecionado(), 1);
+        QVERIFY(comTexto(Formato::moeda(59)));
+        QVERIFY(excluir->isEnabled());
+        toca(excluir);
+        QCOMPARE(b.alerta(), QStringLiteral("Confirma a exclusão do pedido n°159?"));
+        QTRY_VERIFY(comTexto(QStringLiteral("OK")));
+        toca(comTexto(QStringLiteral("OK")));
+        QTRY_COMPARE(b.popups().quantidade(), 0);
+        QCOMPARE(b.amb->valor("SELECT COUNT(*) FROM F530PDF WHERE CODPDF = 159").toInt(), 0);
+        QCOMPARE(t->paginador().inicio(), 0);
+        QVERIFY(rotulo(linha(lista, 1)).startsWith(QLatin1String("Pedido: 158")));
+    }
+
+    void cadastroPedidos_doMenuAoCabecalhoGravado_data() { entradas(); }
+    void cadastroPedidos_doMenuAoCabecalhoGravado() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        abreMenu();
+        toca(comTexto(QStringLiteral("Pedidos")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
+        QTest::qWait(100);
+        toca(porNome(QStringLiteral("btNovo")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
+        QTest::qWait(100);
+        auto* t = b.tv->navegador().atual<CadastroPedidos>();
+        toca(porNome(QStringLiteral("btItens")));
+        QTRY_COMPARE(b.popups().quantidade(), 1);
+        QVERIFY(b.alerta().startsWith(QLatin1String("Informe o cliente!")));
+        toca(comTexto(QStringLiteral("OK")));
+        QTRY_COMPARE(b.popups().quantidade(), 0);
+        QCOMPARE(fundo(porNome(QStringLiteral("codCli"))->childItems().value(1)->childItems().value(0)).name(),
+                 QStringLiteral("#f48181"));
+
+        toca(escolher(QStringLiteral("codCli")));
+        QTRY_VERIFY(comecaCom(QStringLiteral("5 - Bar do Zé")));
+        toca(comecaCom(QStringLiteral("5 - Bar do Zé")));
+        QTRY_COMPARE(t->pedidoVo().CODCLI, 5);
+        QCOMPARE(t->campos().value("codOpe").toString(), QStringLiteral("Normal"));
+        jan()->contentItem()->forceActiveFocus();
+        QTest::keyClick(jan(), Qt::Key_Escape);
+        QTest::qWait(100);
+        toca(porNome(QStringLiteral("ckRetirar")));
+        QTRY_COMPARE(t->pedidoVo().RETPDV, QStringLiteral("S"));
+        toca(porNome(QStringLiteral("btItens")));
+        QTRY_COMPARE(b.amb->valor("SELECT PDFNOV || RETPDV FROM F530PDF WHERE CODPDF = 24").toString(),
+                     QStringLiteral("SS"));
+    }
+
+    void senhaSupervisor_doMenuGeraOCodigo_data() { entradas(); }
+    void senhaSupervisor_doMenuGeraOCodigo() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        abreMenu(QStringLiteral("UPDATE F599USU SET USASUP = 'S' WHERE CODUSU = 15;"));
+        toca(comTexto(QStringLiteral("Supervisor")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("SenhaSupervisor"));
+        QTest::qWait(100);
+        auto* s = b.tv->navegador().atual<SenhaSupervisor>();
+        QCOMPARE(s->datPdf(), QStringLiteral("07/03/2024"));
+        toca(porNome(QStringLiteral("btSenha")));
+        QTRY_COMPARE(b.alerta(), QStringLiteral("Informe o CÓDIGO do pedido.\nInforme o VENDEDOR.\n"));
+        toca(comTexto(QStringLiteral("OK")));
+        QTRY_COMPARE(b.popups().quantidade(), 0);
+        toca(porNome(QStringLiteral("codPdf")));
+        QTest::keyClick(jan(), '3');
+        QTest::keyClick(jan(), '0');
+        QCOMPARE(s->codPdf(), QStringLiteral("30"));
+        toca(escolher(QStringLiteral("codVen")));
+        QTRY_VERIFY(comTexto(QStringLiteral("150 - Maria")));
+        toca(comTexto(QStringLiteral("150 - Maria")));
+        QTRY_COMPARE(s->codVen(), QStringLiteral("150 - Maria"));
+        QTest::keyClick(jan(), Qt::Key_Escape);
+        QTest::qWait(100);
+        toca(porNome(QStringLiteral("btSenha")));
+        const QString codigo = PedidoController::validaSenha(QStringLiteral("07/03/2024"), 30, 150);
+        QTRY_COMPARE(porNome(QStringLiteral("senPdf"))->property("text").toString(), codigo);
     }
 };
 

@@ -11,7 +11,7 @@ target_link_libraries(capturas PRIVATE test_support)
 add_executable(servidor_empresa ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/programas/servidor_empresa.cpp)
 target_link_libraries(servidor_empresa PRIVATE test_support)
 
-# capturas_telas: screenshots of the customer, product, receivables, reminder, stock-count and
+# capturas_telas: screenshots of the customer, product, receivables, reminder, stock-count, order and
 # message screens (scripts/screenshots).
 add_executable(capturas_telas EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/CapturasTelas.cpp)
 target_link_libraries(capturas_telas PRIVATE test_support)

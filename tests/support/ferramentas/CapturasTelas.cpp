@@ -1,5 +1,5 @@
-// Screenshots for reviewers (not a test): the customer, product, receivables, reminder,
-// stock-count, message and order-item screens, each on its own throw-away database with sample
+// Screenshots for reviewers (not a test): the customer, product, receivables, reminder, order,
+// order-item, stock-count and message screens, each on its own throw-away database with sample
 // rows.
 // capturas_telas <pasta>
 #include "AmbienteTeste.h"
@@ -18,6 +18,8 @@
 #include "views/ItensPedido.h"
 #include "models/RegistroObservavel.h"
 #include "views/Mensagens.h"
+#include "views/Pedidos.h"
+#include "views/SenhaSupervisor.h"
 #include "views/Produtos.h"
 
 #include <QDir>
@@ -217,6 +219,53 @@ int main(int argc, char** argv) {
              auto* d = tv.navegador().atual<EstoqueDatas>();
              d->lstDatas_clickHandler(0);
              d->btVisualizar0_clickHandler();
+         }},
+        {"pedidos.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Pedidos"));
+             auto* p = tv.navegador().atual<Pedidos>();
+             p->setSearchINI(QStringLiteral("01/03/2024"));
+             p->btFiltar_clickHandler();
+             p->setSelecionado(2);
+         }},
+        {"cadastro-pedidos-novo.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroPedidos"));
+             QMetaObject::invokeMethod(tv.navegador().tela(), "btItens_clickHandler");
+         }},
+        {"cadastro-pedidos-gravado.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Pedidos"));
+             auto* p = tv.navegador().atual<Pedidos>();
+             p->setSelecionado(0);
+             p->btVisualizar_clickHandler();
+         }},
+        {"cadastro-pedidos-faturado.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Pedidos"));
+             auto* p = tv.navegador().atual<Pedidos>();
+             p->spinnerSituacao_clickHandler(4);
+             p->setSelecionado(0);
+             p->btVisualizar_clickHandler();
+         }},
+        {"senha-supervisor.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("SenhaSupervisor"));
+             auto* s = tv.navegador().atual<SenhaSupervisor>();
+             s->setCodPdf(QStringLiteral("30"));
+             s->btListar_clickHandler();
+             s->spinnerVendedor_clickHandler(2);
+             s->btSenha_clickHandler();
          }},
         {"mensagens.png",
          {"mensagens.sql"},
