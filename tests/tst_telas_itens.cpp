@@ -457,6 +457,23 @@ private slots:
         }
     }
 
+    void gravado_linhaCompleta() {
+        auto* t = abre();
+        inclui(t, "REFRIGERANTE", 5, "9.8", "10");
+        QCOMPARE(
+            b.amb
+                ->valor(
+                    "SELECT CODEMP || ';' || CODCCU || ';' || CODPDF || ';' || CODPRO || ';' || CODINT || "
+                    "';' "
+                    "|| QTDPRO || ';' || VLRUNT || ';' || VLRTOT || ';' || USOFLX || ';' || QTDFAT || ';' || "
+                    "VLRFAT || ';' || MAXDCT || ';' || PRCVEN || ';' || PRCTAB || ';' || VLRSTB || ';' || "
+                    "TABCOS || ';' || CODCOS || ';' || GERFLX || ';' || ITMPRM || ';' || PDFNOV || ';' || "
+                    "CODPDV || ';' || SITIPF || ';' || SITFLX || ';' || DELITM FROM F530IPF WHERE CODPDF = 7")
+                .toString(),
+            QStringLiteral(
+                "1;10;7;100;0;10.0;9.8;98.0;0.0;0.0;0.0;10.0;10.0;10.0;0.0;5.0;3;3.0;N;S;0;D;N;N"));
+    }
+
     void semContaFlex_naoRecusa() {
         auto* t = abre(7, QStringLiteral("DELETE FROM F512VEN"));
         inclui(t, "REFRIGERANTE", 0, "9", "10");
