@@ -165,9 +165,12 @@ private:
         QTRY_VERIFY(lista->property("contentY").toDouble() > 100);
         QTRY_VERIFY(!lista->property("moving").toBool());
         QCOMPARE(tela->property("selecionado").toInt(), sel);
-        desliza(c - QPoint(0, 150), c + QPoint(0, 250));
-        QTRY_COMPARE(lista->property("contentY").toDouble(), 0.0);
-        QTRY_VERIFY(!lista->property("moving").toBool());
+        // Back to the top: however far the flick ran on, a few drags down bring the first row back.
+        for (int i = 0; i < 10 && lista->property("contentY").toDouble() > 0; ++i) {
+            desliza(c - QPoint(0, 150), c + QPoint(0, 250));
+            QTRY_VERIFY(!lista->property("moving").toBool());
+        }
+        QCOMPARE(lista->property("contentY").toDouble(), 0.0);
         QCOMPARE(rotulo(linha(lista, 0)), primeira);
         QCOMPARE(tela->property("selecionado").toInt(), sel);
         desliza(c + QPoint(150, 0), c - QPoint(150, 0));

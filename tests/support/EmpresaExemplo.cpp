@@ -2,6 +2,8 @@
 
 #include "controllers/UsuarioController.h"
 
+#include <utility>
+
 namespace {
 // A text as an SQL literal of the local dialect.
 QString q(const QString& t) {
@@ -19,6 +21,7 @@ QString hoje(int dias) {
 const char* const kCidades[] = {"SÃO PAULO", "CAMPINAS", "SANTOS",         "RIBEIRÃO PRETO", "SOROCABA",
                                 "CURITIBA",  "LONDRINA", "BELO HORIZONTE", "UBERLÂNDIA",     "PORTO ALEGRE"};
 const char* const kEstados[] = {"SP", "SP", "SP", "SP", "SP", "PR", "PR", "MG", "MG", "RS"};
+// Family f (1 to 5) is kFamilias[f - 1]; product p is in family 1 + p % 5 and named after it.
 const char* const kFamilias[] = {"BEBIDAS", "LIMPEZA", "HIGIENE", "MERCEARIA", "FRIOS"};
 const char* const kSituacoes[] = {"E", "F", "C"};
 } // namespace
@@ -26,6 +29,32 @@ const char* const kSituacoes[] = {"E", "F", "C"};
 EmpresaExemplo::EmpresaExemplo(bool grande, const QString& senhaEmbaralhada)
     : m_grande(grande)
     , m_senha(senhaEmbaralhada.isEmpty() ? UsuarioController::criptografar(senha()) : senhaEmbaralhada) {}
+
+int EmpresaExemplo::numeroTabela(int n) {
+    return kCentroCusto + n - 1;
+}
+
+QStringList EmpresaExemplo::contagensDoAparelho() const {
+    // Customer 2 bought 2 of product 9 two days ago (order 1); counted 10 twenty days ago and 1
+    // today, so the next order suggests 11.
+    QStringList r;
+    for (const auto& [dias, qtd] : {std::pair{-20, 10}, std::pair{0, 1}})
+        r << QStringLiteral("INSERT INTO F511EST (CODCLI, CODPRO, CODEMP, CODCCU, DATEST, QTDEST) VALUES "
+                            "(2, 9, %1, %2, %3, %4)")
+                 .arg(kEmpresa)
+                 .arg(kCentroCusto)
+                 .arg(hoje(dias))
+                 .arg(qtd);
+    return r;
+}
+
+QStringList EmpresaExemplo::comandosSql() const {
+    QStringList r{comandoUsuario()};
+    for (int p = 1; p <= 8; ++p)
+        for (const Tabela& t : tabelasDoPasso(p))
+            r += t.comandos;
+    return r + contagensDoAparelho();
+}
 
 QString EmpresaExemplo::comandoUsuario() const {
     return QStringLiteral(
@@ -98,6 +127,8 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
     }
     case 2: {
         Tabela t{QStringLiteral("F511TAB"), {}};
+        // The unit's own table carries its number (the opening product list reads it); the
+        // others follow it.
         for (int tab = 1; tab <= tabelas; ++tab)
             for (int p = 1; p <= produtos; ++p) {
                 const double preco = 10.0 + (p % 50) + tab * 0.5;
@@ -105,7 +136,7 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                                   "INSERT INTO F511TAB (CODTAB, CODCCU, CODEMP, CODPRO, DESTAB, PRCVEN, "
                                   "DATALT, SITALT, NOVPRV, PDVMIN, DESCOS, MAXDCT, RJTTAB, CODCOS) VALUES "
                                   "(%1, %2, %3, %4, %5, %6, %7, 'N', %8, 100.00, 'FAIXA PADRÃO', %9, 0, 1)")
-                                  .arg(tab)
+                                  .arg(numeroTabela(tab))
                                   .arg(ccu)
                                   .arg(emp)
                                   .arg(p)
@@ -215,7 +246,7 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                        .arg(1 + (c - 1) % cidades)
                        .arg(n(5000), n(c % 4 == 0 ? 1200 : 0), n(c % 4 == 0 ? 350 : 0),
                             q(c % 5 == 0 ? QStringLiteral("B") : QStringLiteral("A")))
-                       .arg(1 + c % tabelas)
+                       .arg(numeroTabela(1 + c % tabelas))
                        .arg(ven);
         }
         r << t;
@@ -245,12 +276,12 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
             fam << QStringLiteral(
                        "INSERT INTO F511FAM (CODFAM, DESFAM, CODCCU, CODEMP) VALUES (%1, %2, %3, %4)")
                        .arg(f)
-                       .arg(q(QString::fromLatin1(kFamilias[f % 5])))
+                       .arg(q(QString::fromLatin1(kFamilias[f - 1])))
                        .arg(ccu)
                        .arg(emp);
             ifa << QStringLiteral(
                        "INSERT INTO F511IFA (CODGFA, CODFAM, CODCCU, CODEMP) VALUES (%1, %2, %3, %4)")
-                       .arg(f <= 3 ? 1 : 2)
+                       .arg(f <= 4 ? 1 : 2) // only FRIOS is kept cold
                        .arg(f)
                        .arg(ccu)
                        .arg(emp);
@@ -363,22 +394,31 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                        .arg(venc < 0 ? -venc : 0);
         }
         tabela("F550TRC", trc);
+        // Two messages the user received (one new, one read) and one the user sent to CARLOS.
         tabela("F599MDT", {QStringLiteral("INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (%1, %2, 1)")
                                .arg(kUsuario)
                                .arg(emp),
                            QStringLiteral("INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (%1, %2, 2)")
                                .arg(kUsuario)
+                               .arg(emp),
+                           QStringLiteral("INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (16, %1, 3)")
                                .arg(emp)});
         tabela("F599MSG",
                {QStringLiteral("INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, "
                                "ENVMSG) VALUES (1, %1, 16, 'CAMPANHA', 'Nova campanha de bebidas a partir de "
-                               "segunda.', %2, 'N', 'S')")
+                               "segunda.', %2, 'N', 'R')")
                     .arg(emp)
                     .arg(hoje(-2)),
                 QStringLiteral(
                     "INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, ENVMSG) "
-                    "VALUES (2, %1, 16, 'REUNIÃO', 'Reunião de vendas na sexta às 8h.', %2, 'S', 'S')")
+                    "VALUES (2, %1, 16, 'REUNIÃO', 'Reunião de vendas na sexta às 8h.', %2, 'L', 'R')")
                     .arg(emp)
+                    .arg(hoje(-1)),
+                QStringLiteral(
+                    "INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, ENVMSG) "
+                    "VALUES (3, %1, %2, 'PEDIDO URGENTE', 'O Bar D''Água pediu entrega amanhã.', %3, 'N', 'E')")
+                    .arg(emp)
+                    .arg(kUsuario)
                     .arg(hoje(-1))});
         tabela("F599MSU", {QStringLiteral("INSERT INTO F599MSU (CODUSU, CODEMP, NOMUSU, CODCCU, CODSUP) "
                                           "VALUES (16, %1, 'CARLOS', %2, 7)")
@@ -387,6 +427,13 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                            QStringLiteral("INSERT INTO F599MSU (CODUSU, CODEMP, NOMUSU, CODCCU, CODSUP) "
                                           "VALUES (7, %1, 'SUPERVISOR', %2, 7)")
                                .arg(emp)
+                               .arg(ccu),
+                           // The user too: the sent list names each message's sender.
+                           QStringLiteral("INSERT INTO F599MSU (CODUSU, CODEMP, NOMUSU, CODCCU, CODSUP) "
+                                          "VALUES (%1, %2, %3, %4, 7)")
+                               .arg(kUsuario)
+                               .arg(emp)
+                               .arg(q(nomeUsuario()))
                                .arg(ccu)});
         for (int i = 1; i <= (m_grande ? 500 : 3); ++i)
             rpe << QStringLiteral(

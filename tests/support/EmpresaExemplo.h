@@ -35,6 +35,15 @@ public:
     // The result of import step 1 to 8, one inner list per table.
     QVariantList passo(int n) const;
 
+    // The number of the n-th price table (from 1): the unit's own table is numbered like the unit.
+    static int numeroTabela(int n);
+    // A stock count history of the device's own (no step brings counts): two counts of one
+    // product of customer 2 around an order of it, which give a suggestion.
+    QStringList contagensDoAparelho() const;
+    // Everything a database needs to be the sample company's device after a first
+    // synchronisation: the login row, the statements of the eight steps, the device's counts.
+    QStringList comandosSql() const;
+
     // Rows each table holds after a full import (the login and the eight steps).
     QMap<QString, int> linhasPorTabela() const;
 

@@ -6,7 +6,8 @@ target_link_libraries(gera_icones PRIVATE Qt6::Gui)
 add_executable(capturas EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/Capturas.cpp)
 target_link_libraries(capturas PRIVATE test_support)
 
-# servidor_empresa: the company server with the sample company, for a synchronisation tried by hand
+# servidor_empresa: the company server with the sample company, for a synchronisation tried by hand,
+#   or (--sql) the statements of a synchronised device
 #   build/servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql]
 add_executable(servidor_empresa ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/programas/servidor_empresa.cpp)
 target_link_libraries(servidor_empresa PRIVATE test_support)
@@ -15,3 +16,6 @@ target_link_libraries(servidor_empresa PRIVATE test_support)
 # message screens (scripts/screenshots).
 add_executable(capturas_telas EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/ferramentas/CapturasTelas.cpp)
 target_link_libraries(capturas_telas PRIVATE test_support)
+
+# The sample-company test seeds its database from `servidor_empresa --sql`.
+add_dependencies(tst_empresa_exemplo servidor_empresa)

@@ -1,7 +1,10 @@
 // Screenshots for reviewers (not a test): the customer, product, receivables, reminder, order,
-// stock-count and message screens, each on its own throw-away database with sample rows.
+// order-item, stock-count and message screens, each on its own throw-away database with sample
+// rows; the "exemplo-" ones on the sample company as `servidor_empresa --sql` seeds it, a row
+// tapped with a real mouse click.
 // capturas_telas <pasta>
 #include "AmbienteTeste.h"
+#include "EmpresaExemplo.h"
 #include "RelogioTeste.h"
 #include "TrilhoVenda.h"
 #include "controllers/ClienteController.h"
@@ -36,12 +39,17 @@ struct Cena {
     QStringList fixtures;
     QString sql;
     std::function<void(TrilhoVenda&)> monta;
+    // On the sample company (its own user) instead of the fixtures' device user.
+    bool exemplo = false;
 };
 
 bool captura(const QString& pasta, const Cena& c) {
     AmbienteTeste amb;
     TrilhoVenda tv;
-    amb.carregaFixture(QStringLiteral("usuario_padrao.sql"));
+    if (c.exemplo)
+        amb.executaScript(EmpresaExemplo().comandosSql().join(QStringLiteral(";\n")));
+    else
+        amb.carregaFixture(QStringLiteral("usuario_padrao.sql"));
     for (const QString& f : c.fixtures)
         amb.carregaFixture(f);
     if (!c.sql.isEmpty())
@@ -66,6 +74,30 @@ void abreLinha(TrilhoVenda& tv, const QString& razao) {
     for (int i = 0; d && i < d->size(); ++i)
         if (d->at(i).RAZCLI == razao)
             lista->setSelecionado(i);
+}
+
+QQuickItem* achaVisivel(QQuickItem* i, const QString& nome) {
+    if (!i->isVisible())
+        return nullptr;
+    if (i->objectName() == nome)
+        return i;
+    for (QQuickItem* f : i->childItems())
+        if (QQuickItem* r = achaVisivel(f, nome))
+            return r;
+    return nullptr;
+}
+
+// A mouse click on the n-th row of the list shown.
+void tocaLinha(TrilhoVenda& tv, int n) {
+    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+    QTest::qWait(200);
+    QQuickItem* lista = achaVisivel(janela->contentItem(), QStringLiteral("vista"));
+    QQuickItem* linha = nullptr;
+    if (lista)
+        QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, linha), Q_ARG(int, n));
+    if (linha)
+        QTest::mouseClick(janela, Qt::LeftButton, {},
+                          linha->mapToScene(QPointF(linha->width() / 2, linha->height() / 2)).toPoint());
 }
 
 // Opens the n-th visible callout button of the current screen captioned `texto`.
@@ -131,6 +163,24 @@ int main(int argc, char** argv) {
         "(2, 150, 1, 10, '2024-03-08', '14:00', 'Reunião de vendas', 'Metas de março', 'N', ''),"
         "(3, 150, 1, 10, '2024-03-11', '09:15', 'Entrega de amostras', 'Mercado Novo', 'S', '+30 minutes');");
     const QList<Cena> cenas{
+        {"exemplo-produtos.png",
+         {},
+         {},
+         [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Produtos")); },
+         true},
+        {"exemplo-produto-tocado.png",
+         {},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Produtos"));
+             tocaLinha(tv, 2);
+         },
+         true},
+        {"exemplo-mensagens.png",
+         {},
+         {},
+         [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Mensagens")); },
+         true},
         {"produtos.png",
          {"telas_produtos.sql"},
          {},

@@ -1,7 +1,8 @@
 // The company server with a sample company, to run a whole synchronisation by hand against it.
 //   servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql]
 // The user and password are those of the sample company (printed at start); --grande makes it a
-// large company. Ends with Ctrl+C.
+// large company. Ends with Ctrl+C. --sql only prints the statements of a synchronised device
+// (the user row, the eight steps, the device's stock counts) and ends.
 #include "EmpresaExemplo.h"
 #include "ServidorEmpresa.h"
 #include "controllers/UsuarioController.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     p.addOption({QStringLiteral("servico"), QStringLiteral("Nome do serviço aceito (qualquer um, se vazio)."),
                  QStringLiteral("nome")});
     p.addOption({QStringLiteral("grande"), QStringLiteral("Empresa grande: muitos produtos e clientes.")});
-    p.addOption({QStringLiteral("sql"), QStringLiteral("Só escreve os comandos das oito etapas, um por linha, e sai.")});
+    p.addOption({QStringLiteral("sql"), QStringLiteral("Só escreve os comandos de um aparelho sincronizado (usuário, oito etapas e contagens de estoque), um por linha, e sai.")});
     p.process(app);
 
     QStringList enderecos = p.values(QStringLiteral("endereco"));
@@ -48,11 +49,8 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     if (p.isSet(QStringLiteral("sql"))) {
         const EmpresaExemplo e(p.isSet(QStringLiteral("grande")));
-        for (const char* op : {"atualizaCidade", "atualizaTabelaVenda", "atualizaOperacaoCliente", "atualizaPedido",
-                               "atualizaProduto", "atualizaCliente", "atualizaDados", "atualizaRelatorio"})
-            for (const QVariant& lista : e.resultado(QString::fromLatin1(op)).toList())
-                for (const QString& c : lista.toStringList())
-                    out << c << ";\n";
+        for (const QString& c : e.comandosSql())
+            out << c << ";\n";
         return 0;
     }
     ServidorEmpresa servidor;
