@@ -96,7 +96,8 @@ private slots:
         QQuickItem* cliente = nome(QStringLiteral("codCli"));
         QVERIFY(cliente);
         j.toca(JanelaTeste::acha(cliente, [](QQuickItem* i) {
-            return i->property("larguraPainel").isValid() && i->property("text").toString() == QLatin1String("Escolher");
+            return i->property("larguraPainel").isValid() &&
+                   i->property("text").toString() == QLatin1String("Escolher");
         }));
         QTest::qWait(300);
         j.toca(comeca(QStringLiteral("5 - Bar do Zé")));

@@ -476,7 +476,7 @@ private slots:
                            "FROM N;"),
             QStringLiteral("Pedidos"));
         QVERIFY(t);
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...2"));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
         QQuickItem* lista = vista();
         QVERIFY(lista);
         QQuickItem* excluir = porNome(QStringLiteral("btDeletar"));

@@ -457,6 +457,23 @@ private slots:
         }
     }
 
+    void gravado_linhaCompleta() {
+        auto* t = abre();
+        inclui(t, "REFRIGERANTE", 5, "9.8", "10");
+        QCOMPARE(
+            b.amb
+                ->valor(
+                    "SELECT CODEMP || ';' || CODCCU || ';' || CODPDF || ';' || CODPRO || ';' || CODINT || "
+                    "';' "
+                    "|| QTDPRO || ';' || VLRUNT || ';' || VLRTOT || ';' || USOFLX || ';' || QTDFAT || ';' || "
+                    "VLRFAT || ';' || MAXDCT || ';' || PRCVEN || ';' || PRCTAB || ';' || VLRSTB || ';' || "
+                    "TABCOS || ';' || CODCOS || ';' || GERFLX || ';' || ITMPRM || ';' || PDFNOV || ';' || "
+                    "CODPDV || ';' || SITIPF || ';' || SITFLX || ';' || DELITM FROM F530IPF WHERE CODPDF = 7")
+                .toString(),
+            QStringLiteral(
+                "1;10;7;100;0;10.0;9.8;98.0;0.0;0.0;0.0;10.0;10.0;10.0;0.0;5.0;3;3.0;N;S;0;D;N;N"));
+    }
+
     void semContaFlex_naoRecusa() {
         auto* t = abre(7, QStringLiteral("DELETE FROM F512VEN"));
         inclui(t, "REFRIGERANTE", 0, "9", "10");
@@ -640,25 +657,39 @@ private slots:
     // ---- picker ----
 
     void busca_data() {
+        QTest::addColumn<QString>("ajuste");
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("descricao");
         QTest::addColumn<bool>("ultimas");
         QTest::addColumn<QList<int>>("produtos");
-        QTest::newRow("codigo comeca com 1") << "1"
+        const QString codigos = QStringLiteral(
+            "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU, DESPRO, CODFAM, UNDPRO, DISPRO, FATPRO) "
+            "SELECT C, 1, 10, 'CODIGO ' || C, 1, 'UN', 1, 0 FROM (SELECT 12 AS C UNION SELECT 120 UNION "
+            "SELECT 1234 UNION SELECT 212); "
+            "INSERT INTO F511TAB (CODTAB, CODCCU, CODEMP, CODPRO, DESTAB, PRCVEN, MAXDCT, RJTTAB, CODCOS) "
+            "SELECT 1, 10, 1, CODPRO, 'Tabela 1', 1, 0, 0, 5 FROM F511PRO WHERE DESPRO LIKE 'CODIGO %';");
+        QTest::newRow("codigo comeca com 12") << codigos << "12"
+                                              << "" << false << QList<int>{12, 120, 1234};
+        QTest::newRow("codigo comeca com 1") << ""
+                                             << "1"
                                              << "" << false << QList<int>{100};
         QTest::newRow("descricao sem caixa") << ""
+                                             << ""
                                              << "suco" << false << QList<int>{300, 400};
         QTest::newRow("curinga literal") << ""
+                                         << ""
                                          << "%" << false << QList<int>{};
         QTest::newRow("ja comprados") << ""
+                                      << ""
                                       << "" << true << QList<int>{100, 600};
     }
     void busca() {
+        QFETCH(QString, ajuste);
         QFETCH(QString, codigo);
         QFETCH(QString, descricao);
         QFETCH(bool, ultimas);
         QFETCH(QList<int>, produtos);
-        auto* t = abre();
+        auto* t = abre(7, ajuste);
         t->calloutbuttonProduto_openHandler();
         t->setSearchCOD(codigo);
         t->setSearchDES(descricao);
@@ -685,6 +716,13 @@ private slots:
         QVERIFY(t->ckGrupo());
         QCOMPARE(b.tv->produtoController()->dataProvider()->size(), 1);
         QCOMPARE(b.tv->produtoController()->dataProvider()->first().CODPRO, 500);
+        const auto& f = b.tv->familiaController()->dataProvider();
+        QVERIFY(f);
+        QCOMPARE(f->size(), 2); // "TODOS" and the group's one family
+        t->spinnerFamilia_clickHandler(1);
+        QVERIFY(t->ckFamilia());
+        QCOMPARE(b.tv->produtoController()->dataProvider()->first().CODPRO, 500);
+        t->ckFamilia_clickHandler(false);
         t->ckGrupo_clickHandler(true); // back to "TODOS": no group condition
         QCOMPARE(b.tv->produtoController()->dataProvider()->size(), 6);
     }

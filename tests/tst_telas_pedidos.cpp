@@ -6,8 +6,8 @@
 #include "controllers/PedidoController.h"
 #include "tst_telas_comum.h"
 #include "views/CadastroPedidos.h"
-#include "views/Pedidos.h"
 #include "views/ItensPedido.h"
+#include "views/Pedidos.h"
 #include "views/SenhaSupervisor.h"
 #include "views/componentes/Cores.h"
 #include "views/componentes/Formato.h"
@@ -62,17 +62,22 @@ private:
         double total = 0;
         for (const auto& i : itens)
             total += i.second;
-        b.amb->executaScript(QStringLiteral(
-            "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODNOW, CODVEN, CODCLI, CODNOV, CODTRA, CODCON, CODOPE, "
-            "TOTPDF, TOTFLX, OBSCLI, SITPDF, SITFLX, PDFORC, RETPDV, DATPDF, PDFNOV) VALUES (0, 1, 30, '', 150, %1, 0, "
-            "1, %2, 4, %3, %4, '', 'D', 'N', 'N', 'N', '2024-03-07', 'N');")
-                                 .arg(codCli).arg(codCon).arg(total).arg(usoFlx));
+        b.amb->executaScript(QStringLiteral("INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODNOW, CODVEN, "
+                                            "CODCLI, CODNOV, CODTRA, CODCON, CODOPE, "
+                                            "TOTPDF, TOTFLX, OBSCLI, SITPDF, SITFLX, PDFORC, RETPDV, DATPDF, "
+                                            "PDFNOV) VALUES (0, 1, 30, '', 150, %1, 0, "
+                                            "1, %2, 4, %3, %4, '', 'D', 'N', 'N', 'N', '2024-03-07', 'N');")
+                                 .arg(codCli)
+                                 .arg(codCon)
+                                 .arg(total)
+                                 .arg(usoFlx));
         for (const auto& i : itens)
             b.amb->executaScript(
-                QStringLiteral("INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, CODPDV, QTDPRO, VLRUNT, "
-                               "VLRTOT, USOFLX, QTDFAT, VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, "
-                               "ITMPRM, SITIPF, SITFLX, PDFNOV, DELITM) VALUES (1, 30, 0, %1, %2, 0, 1, %3, %3, %4, 0, "
-                               "0, 0, %3, %3, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N');")
+                QStringLiteral(
+                    "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, CODPDV, QTDPRO, VLRUNT, "
+                    "VLRTOT, USOFLX, QTDFAT, VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, "
+                    "ITMPRM, SITIPF, SITFLX, PDFNOV, DELITM) VALUES (1, 30, 0, %1, %2, 0, 1, %3, %3, %4, 0, "
+                    "0, 0, %3, %3, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N');")
                     .arg(i.first == 10 ? 100 : 200)
                     .arg(i.first)
                     .arg(i.second)
@@ -80,15 +85,17 @@ private:
     }
     QString cabecalho(int codPdf) {
         return b.amb
-            ->valor(QStringLiteral("SELECT CODOPE || ';' || PDFORC || ';' || PDFNOV || ';' || TOTPDF FROM F530PDF "
-                                   "WHERE CODPDF = %1")
+            ->valor(QStringLiteral(
+                        "SELECT CODOPE || ';' || PDFORC || ';' || PDFNOV || ';' || TOTPDF FROM F530PDF "
+                        "WHERE CODPDF = %1")
                         .arg(codPdf))
             .toString();
     }
     QStringList itens(int codPdf) {
-        return b.amb->linhas(QStringLiteral("SELECT CODPRO, PRCVEN, VLRUNT, VLRTOT, PDFNOV, DELITM FROM F530IPF "
-                                            "WHERE CODPDF = %1 ORDER BY rowid")
-                                 .arg(codPdf));
+        return b.amb->linhas(
+            QStringLiteral("SELECT CODPRO, PRCVEN, VLRUNT, VLRTOT, PDFNOV, DELITM FROM F530IPF "
+                           "WHERE CODPDF = %1 ORDER BY rowid")
+                .arg(codPdf));
     }
     const QStringList& historico() { return b.popups().historico(); }
     // From the item screen back to a header built afresh with the same order.
@@ -127,13 +134,16 @@ private slots:
         QTest::addColumn<QString>("agora");
         QTest::addColumn<int>("numero");
         QTest::addColumn<QString>("data");
-        QTest::newRow("primeiro pedido") << "DELETE FROM F530PDF;" << "2024-03-07T10:00:00" << 1 << "07/03/2024";
-        QTest::newRow("depois do 23") << "" << "2024-03-07T10:00:00" << 24 << "07/03/2024";
-        QTest::newRow("substituto conta")
-            << "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODVEN, VENSUB, CODCLI, CODNOV, SITPDF, DATPDF, PDFNOV) "
-               "VALUES (0, 1, 40, 200, '150', 8, 0, 'D', '2024-03-01', 'N');"
-            << "2024-03-07T10:00:00" << 41 << "07/03/2024";
-        QTest::newRow("23h30 locais") << "" << "2024-03-07T23:30:00" << 24 << "07/03/2024";
+        QTest::newRow("primeiro pedido") << "DELETE FROM F530PDF;"
+                                         << "2024-03-07T10:00:00" << 1 << "07/03/2024";
+        QTest::newRow("depois do 23") << ""
+                                      << "2024-03-07T10:00:00" << 24 << "07/03/2024";
+        QTest::newRow("substituto conta") << "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODVEN, VENSUB, "
+                                             "CODCLI, CODNOV, SITPDF, DATPDF, PDFNOV) "
+                                             "VALUES (0, 1, 40, 200, '150', 8, 0, 'D', '2024-03-01', 'N');"
+                                          << "2024-03-07T10:00:00" << 41 << "07/03/2024";
+        QTest::newRow("23h30 locais") << ""
+                                      << "2024-03-07T23:30:00" << 24 << "07/03/2024";
     }
     void novo_numeroEData() {
         QFETCH(QString, script);
@@ -193,9 +203,10 @@ private slots:
         QTest::addColumn<int>("codTra");
         QTest::addColumn<int>("codCon");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("bonificacao com debito") << 2 << 6
-                                                << "Esta transação NÃO GERA título.\nInforme uma condição de pagto. valida!";
-        QTest::newRow("titulo sem debito") << 3 << 8 << "Esta transação GERA título.\nInforme uma condição de pagto. valida!";
+        QTest::newRow("bonificacao com debito")
+            << 2 << 6 << "Esta transação NÃO GERA título.\nInforme uma condição de pagto. valida!";
+        QTest::newRow("titulo sem debito")
+            << 3 << 8 << "Esta transação GERA título.\nInforme uma condição de pagto. valida!";
         QTest::newRow("valida") << 1 << 6 << "";
     }
     void validacao_transacaoECondicao() {
@@ -215,8 +226,10 @@ private slots:
         auto* t = novoCom(5, 1, 4, 6);
         t->setObsPdf("Portão azul");
         t->btItens_clickHandler();
-        QCOMPARE(b.amb->valor("SELECT PDFNOV || ';' || CODNOW || ';' || OBSCLI FROM F530PDF WHERE CODPDF = 24").toString(),
-                 QStringLiteral("S;07032024,100000;Portão azul"));
+        QCOMPARE(
+            b.amb->valor("SELECT PDFNOV || ';' || CODNOW || ';' || OBSCLI FROM F530PDF WHERE CODPDF = 24")
+                .toString(),
+            QStringLiteral("S;07032024,100000;Portão azul"));
         QCOMPARE(b.nomeTela(), QStringLiteral("ItensPedido"));
         // The item screen works on the one holder, and the header built on its return keeps the
         // initial snapshot taken when the edit began.
@@ -266,8 +279,8 @@ private slots:
     void gravado_semClienteOuCondicaoAvisaSemQuebrar_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("cliente fora do aparelho")
-            << "DELETE FROM F510CLI WHERE CODCLI = 5;" << "O cliente deste pedido não está no aparelho.";
+        QTest::newRow("cliente fora do aparelho") << "DELETE FROM F510CLI WHERE CODCLI = 5;"
+                                                  << "O cliente deste pedido não está no aparelho.";
         QTest::newRow("condição não oferecida")
             << "UPDATE F530PDF SET CODCON = 99 WHERE CODPDF = 7;"
             << "A condição de pagamento deste pedido não é oferecida ao cliente.";
@@ -301,9 +314,10 @@ private slots:
     void salvar_pedidoMinimo_data() {
         QTest::addColumn<double>("total");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("499.99 para") << 499.99
-                                     << "Para esta condição de pagamento o PEDIDO MÍNIMO é de \n500 por CENTRO DE CUSTO.\n\n"
-                                        "Bebidas = 499.99\nVerifique!";
+        QTest::newRow("499.99 para")
+            << 499.99
+            << "Para esta condição de pagamento o PEDIDO MÍNIMO é de \n500 por CENTRO DE CUSTO.\n\n"
+               "Bebidas = 499.99\nVerifique!";
         QTest::newRow("500 passa") << 500.0 << "";
     }
     void salvar_pedidoMinimo() {
@@ -339,9 +353,10 @@ private slots:
         auto* t = abreGravado(30);
         b.popups().limpaHistorico();
         t->btSalvar_clickHandler();
-        QCOMPARE(historico().contains("Atenção : Com esse Pedido o cliente vai passar seu limite \nde crédito e o "
-                                      "pedido poderá ser CANCELADO!"),
-                 avisa);
+        QCOMPARE(
+            historico().contains("Atenção : Com esse Pedido o cliente vai passar seu limite \nde crédito e o "
+                                 "pedido poderá ser CANCELADO!"),
+            avisa);
         QCOMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
     }
 
@@ -352,8 +367,9 @@ private slots:
         auto* t = abreGravado(30);
         b.popups().limpaHistorico();
         t->btSalvar_clickHandler();
-        QCOMPARE(historico(), QStringList{"Operação inválida para os itens informados. Verifique!\n\nOperações validas:\n"
-                                          "Normal,Op1,Op2,\nOp3,Op4,Op5,\nOp6,Op7"});
+        QCOMPARE(historico(),
+                 QStringList{"Operação inválida para os itens informados. Verifique!\n\nOperações validas:\n"
+                             "Normal,Op1,Op2,\nOp3,Op4,Op5,\nOp6,Op7"});
     }
 
     void salvar_titulosEmAtraso_data() {
@@ -362,10 +378,14 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("pdfOrc"); // "" when nothing is saved
         QTest::newRow("sem senha vira orçamento")
-            << "" << false << "Pedido salvo como ORÇAMENTO.\nCliente está com títulos em atraso!" << "S";
-        QTest::newRow("senha errada") << "123" << false << "Senha de Liberação inválida!" << "";
-        QTest::newRow("certa com branco") << "certa " << false << "Senha de Liberação inválida!" << "";
-        QTest::newRow("certa salva pedido mesmo marcado") << "certa" << true << "" << "N";
+            << "" << false << "Pedido salvo como ORÇAMENTO.\nCliente está com títulos em atraso!"
+            << "S";
+        QTest::newRow("senha errada") << "123" << false << "Senha de Liberação inválida!"
+                                      << "";
+        QTest::newRow("certa com branco") << "certa " << false << "Senha de Liberação inválida!"
+                                          << "";
+        QTest::newRow("certa salva pedido mesmo marcado") << "certa" << true << ""
+                                                          << "N";
     }
     void salvar_titulosEmAtraso() {
         QFETCH(QString, senha);
@@ -415,8 +435,9 @@ private slots:
         t->btSalvar_clickHandler();
         QCOMPARE(b.nomeTela(), salva ? QStringLiteral("Pedidos") : QStringLiteral("CadastroPedidos"));
         if (!salva)
-            QCOMPARE(historico(), QStringList{"Alguns ITENS tiveram seus VALORES CORRIGIDOS.\nSaldo de FLEX insuficiente "
-                                              "para SALVAR o pedido.\nSaldo FLEX = -15. Verifique!"});
+            QCOMPARE(historico(),
+                     QStringList{"Alguns ITENS tiveram seus VALORES CORRIGIDOS.\nSaldo de FLEX insuficiente "
+                                 "para SALVAR o pedido.\nSaldo FLEX = -15. Verifique!"});
     }
 
     void salvar_semItens() {
@@ -464,7 +485,8 @@ private slots:
         QCOMPARE(t->pedidoVo().INICIAL_CODOPE, 4);
         QCOMPARE(t->pedidoVo().CONTROLE_CODOPE, 9);
         t->btVoltar_clickHandler();
-        QCOMPARE(b.alerta(), QStringLiteral("As alterações no pedido não serão salvas.\nDeseja realmente voltar?"));
+        QCOMPARE(b.alerta(),
+                 QStringLiteral("As alterações no pedido não serão salvas.\nDeseja realmente voltar?"));
         b.popups().okTopo();
         QCOMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
         QCOMPARE(itens(7), antes);
@@ -478,9 +500,9 @@ private slots:
         t->btItens_clickHandler();
         t = voltaDosItens();
         QVERIFY(t);
-        b.tv->itemController()->executaComando(
-            "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLRTOT, PDFNOV, DELITM) "
-            "VALUES (1, 24, 0, 100, 10, 1, 10, 10, 'S', 'N')");
+        b.tv->itemController()->executaComando("INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, "
+                                               "QTDPRO, VLRUNT, VLRTOT, PDFNOV, DELITM) "
+                                               "VALUES (1, 24, 0, 100, 10, 1, 10, 10, 'S', 'N')");
         t->btHome_clickHandler();
         b.popups().okTopo();
         QCOMPARE(b.nomeTela(), QStringLiteral("MenuPrincipal"));
@@ -493,7 +515,8 @@ private slots:
     void copia_pendentesAbreComSaldo() {
         monta();
         auto* t = b.abre<CadastroPedidos>(
-            "CadastroPedidos", QVariantMap{{"pedido", QVariant::fromValue(abreGravado(21)->pedidoVo())}, {"modo", "CP"}});
+            "CadastroPedidos",
+            QVariantMap{{"pedido", QVariant::fromValue(abreGravado(21)->pedidoVo())}, {"modo", "CP"}});
         QCOMPARE(t->pedidoVo().CODPDF, 24);
         QCOMPARE(t->pedidoVo().TOTPDF, 60.0);
         QCOMPARE(t->pedidoVo().SITPDF, QStringLiteral("D"));
@@ -505,9 +528,10 @@ private slots:
         monta();
         const Pedido origem = abreGravado(23)->pedidoVo();
         b.popups().limpaHistorico();
-        auto* t = b.abre<CadastroPedidos>("CadastroPedidos", QVariantMap{{"pedido", QVariant::fromValue(origem)},
-                                                                         {"modo", "CT"}});
-        QCOMPARE(historico(), QStringList{"Esta transação NÃO GERA título.\nInforme uma condição de pagto. valida!"});
+        auto* t = b.abre<CadastroPedidos>(
+            "CadastroPedidos", QVariantMap{{"pedido", QVariant::fromValue(origem)}, {"modo", "CT"}});
+        QCOMPARE(historico(),
+                 QStringList{"Esta transação NÃO GERA título.\nInforme uma condição de pagto. valida!"});
         QVERIFY(t->copiaPendente());
         QVERIFY(itens(24).isEmpty());
         QVERIFY(cabecalho(24).isEmpty());
@@ -531,13 +555,14 @@ private slots:
         QFETCH(int, pedidos);
         QFETCH(QStringList, rotulos);
         monta();
-        b.amb->executaScript(QStringLiteral("DELETE FROM F530PDF; WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT "
-                                            "i + 1 FROM s WHERE i < %1) INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, "
-                                            "CODVEN, CODCLI, CODNOV, SITPDF, PDFORC, DATPDF, PDFNOV) SELECT 0, 1, i, 150, "
-                                            "5, 0, 'D', 'N', '2024-03-07', 'N' FROM s;")
-                                 .arg(pedidos));
+        b.amb->executaScript(
+            QStringLiteral("DELETE FROM F530PDF; WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT "
+                           "i + 1 FROM s WHERE i < %1) INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, "
+                           "CODVEN, CODCLI, CODNOV, SITPDF, PDFORC, DATPDF, PDFNOV) SELECT 0, 1, i, 150, "
+                           "5, 0, 'D', 'N', '2024-03-07', 'N' FROM s;")
+                .arg(pedidos));
         auto* t = b.abre<Pedidos>("Pedidos");
-        QCOMPARE(t->lbPaginas(), rotulos.first());
+        QTRY_COMPARE(t->lbPaginas(), rotulos.first()); // the count comes after the first page
         for (int i = 1; i < rotulos.size(); ++i) {
             t->proximaPagina();
             QCOMPARE(t->lbPaginas(), rotulos.at(i));
@@ -548,21 +573,27 @@ private slots:
         t->btDeletar_clickHandler();
         b.popups().okTopo();
         QCOMPARE(t->paginador().inicio(), 0);
-        QCOMPARE(t->lbPaginas(), QStringLiteral("1...%1").arg(Paginador::paginas(pedidos - 1, 50)));
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...%1").arg(Paginador::paginas(pedidos - 1, 50)));
         t->paginaAnterior();
         QCOMPARE(t->lbPaginas(), QStringLiteral("1...%1").arg(Paginador::paginas(pedidos - 1, 50)));
     }
 
     void lista_numeroComeca() {
         monta();
-        b.amb->executaScript("DELETE FROM F530PDF; WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s "
-                             "WHERE i < 1300) INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODVEN, CODCLI, CODNOV, "
-                             "SITPDF, PDFORC, DATPDF, PDFNOV) SELECT 0, 1, i, 150, 5, 0, 'D', 'N', '2024-03-07', 'N' "
-                             "FROM s;");
+        b.amb->executaScript(
+            "DELETE FROM F530PDF; WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s "
+            "WHERE i < 1300) INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODVEN, CODCLI, CODNOV, "
+            "SITPDF, PDFORC, DATPDF, PDFNOV) SELECT 0, 1, i, 150, 5, 0, 'D', 'N', '2024-03-07', 'N' "
+            "FROM s;");
         auto* t = b.abre<Pedidos>("Pedidos");
         t->setSearchCOD("12");
         t->btFiltar_clickHandler();
-        QCOMPARE(b.tv->pedidoController()->dataProvider()->first().NUMREG, 1 + 10 + 100);
+        // 12, 120 to 129 and 1200 to 1299: pages of 50, 50 and 11.
+        QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...3"));
+        t->proximaPagina();
+        t->proximaPagina();
+        QCOMPARE(b.tv->pedidoController()->dataProvider()->size(), 11);
+        QCOMPARE(b.tv->pedidoController()->dataProvider()->last().CODPDF, 12);
         t->setSearchCOD("1%");
         t->btFiltar_clickHandler();
         QVERIFY(!b.tv->pedidoController()->dataProvider());
@@ -620,7 +651,7 @@ private slots:
 
     void lista_copiaPergunta_data() {
         QTest::addColumn<int>("codPdf");
-        QTest::addColumn<int>("segunda"); // -1 no second question; 0 cancel; 1 OK; 2 closed
+        QTest::addColumn<int>("segunda");  // -1 no second question; 0 cancel; 1 OK; 2 closed
         QTest::addColumn<QString>("modo"); // "" nothing pushed
         QTest::newRow("digitado copia inteiro") << 7 << -1 << "CT";
         QTest::newRow("faturado pendente ok") << 21 << 1 << "CP";
@@ -640,8 +671,9 @@ private slots:
             if (d->at(i).CODPDF == codPdf)
                 t->setSelecionado(i);
         t->btCopiar_clickHandler();
-        QCOMPARE(b.alerta(), codPdf == 7 ? QStringLiteral("Deseja realizar CÓPIA do pedido n°7\nValor: 95?")
-                                         : QStringLiteral("Deseja realizar CÓPIA do pedido n°21\nValor: 100?"));
+        QCOMPARE(b.alerta(), codPdf == 7
+                                 ? QStringLiteral("Deseja realizar CÓPIA do pedido n°7\nValor: 95?")
+                                 : QStringLiteral("Deseja realizar CÓPIA do pedido n°21\nValor: 100?"));
         b.popups().okTopo();
         if (segunda >= 0) {
             QVERIFY(b.alerta().startsWith("Deseja copiar SOMENTE ITENS NA PENDENCIA ?"));
@@ -681,10 +713,16 @@ private slots:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("resultado"); // the code, or the text the refusal contains
         const QString certo = PedidoController::validaSenha("05/03/2024", 30, 150);
-        QTest::newRow("com zeros") << "30" << "05/03/2024" << certo;
-        QTest::newRow("sem zeros") << "30" << "5/3/2024" << certo;
-        QTest::newRow("pedido com letra") << "30a" << "05/03/2024" << "\"Pedido\"";
-        QTest::newRow("data com letra") << "30" << "05/0x/2024" << "\"Data do pedido\"";
+        QTest::newRow("com zeros") << "30"
+                                   << "05/03/2024" << certo;
+        QTest::newRow("sem zeros") << "30"
+                                   << "5/3/2024" << certo;
+        QTest::newRow("pedido com letra") << "30a"
+                                          << "05/03/2024"
+                                          << "\"Pedido\"";
+        QTest::newRow("data com letra") << "30"
+                                        << "05/0x/2024"
+                                        << "\"Data do pedido\"";
     }
     void supervisor_codigo() {
         QFETCH(QString, pedido);

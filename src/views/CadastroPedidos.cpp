@@ -16,11 +16,18 @@ const QStringList kTingidos{QStringLiteral("codCli"), QStringLiteral("codTra"), 
                             QStringLiteral("conPgt")};
 const QString kErro = QStringLiteral("Erro");
 const QString kInfo = QStringLiteral("Informação");
-const QString kCorrigidos = QStringLiteral("Alguns ITENS podem ter tido seus VALORES CORRIGIDOS.\nFavor verifique!");
+const QString kCorrigidos =
+    QStringLiteral("Alguns ITENS podem ter tido seus VALORES CORRIGIDOS.\nFavor verifique!");
 
-void erro(const QString& m) { MyAlert::show(m, kErro, nullptr, false); }
-void info(const QString& m) { MyAlert::show(m, kInfo, nullptr, false); }
-double numero(const QString& t) { return t.toDouble(); }
+void erro(const QString& m) {
+    MyAlert::show(m, kErro, nullptr, false);
+}
+void info(const QString& m) {
+    MyAlert::show(m, kInfo, nullptr, false);
+}
+double numero(const QString& t) {
+    return t.toDouble();
+}
 } // namespace
 
 CadastroPedidos::CadastroPedidos(Navigator& nav, const QVariant& dados, QObject* parent)
@@ -36,10 +43,18 @@ CadastroPedidos::CadastroPedidos(Navigator& nav, const QVariant& dados, QObject*
     connect(m_ped, &PedidoController::dataProviderCondicaoChanged, this, &CadastroPedidos::listasChanged);
 }
 
-QVariantList CadastroPedidos::clientes() const { return m_cli->dataProviderQml(); }
-QVariantList CadastroPedidos::transacoes() const { return m_ped->dataProviderTransacaoQml(); }
-QVariantList CadastroPedidos::operacoes() const { return m_ped->dataProviderOperacaoQml(); }
-QVariantList CadastroPedidos::condicoes() const { return m_ped->dataProviderCondicaoQml(); }
+QVariantList CadastroPedidos::clientes() const {
+    return m_cli->dataProviderQml();
+}
+QVariantList CadastroPedidos::transacoes() const {
+    return m_ped->dataProviderTransacaoQml();
+}
+QVariantList CadastroPedidos::operacoes() const {
+    return m_ped->dataProviderOperacaoQml();
+}
+QVariantList CadastroPedidos::condicoes() const {
+    return m_ped->dataProviderCondicaoQml();
+}
 
 QVariantMap CadastroPedidos::campos() const {
     return {{QStringLiteral("codPdf"), m_pedido.CODPDF ? QString::number(m_pedido.CODPDF) : QString()},
@@ -296,16 +311,18 @@ bool CadastroPedidos::executaCopia() {
     m_copia.pendente = false;
     salvarControlePreco();
     const QString estado = estadoDaCidade(m_cliente.CODCID);
-    const double corrigir =
-        m_itens->precisaAtualizarItens(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT), s(m_usuario.CODUSU),
-                                       s(m_cliente.CODTAB), m_pedido.RETPDV, s(m_pedido.CODOPE), s(m_pedido.CODCON));
+    const double corrigir = m_itens->precisaAtualizarItens(
+        emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT), s(m_usuario.CODUSU), s(m_cliente.CODTAB),
+        m_pedido.RETPDV, s(m_pedido.CODOPE), s(m_pedido.CODCON));
     reprecifica(m_cliente.CODTAB, m_pedido.RETPDV, m_pedido.CODOPE, m_pedido.CODCON, estado);
     if (corrigir >= 1) {
         m_pedido.TOTPDF = numero(m_ped->getTotalPedido(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT)));
         info(kCorrigidos);
     }
-    m_pedido.TOTFLX = numero(m_ped->getSaldoFlxUtilizado(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT), m_copia.modo));
-    m_saldoGer = numero(m_ped->getSaldoFlxGerado(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT), m_copia.modo));
+    m_pedido.TOTFLX =
+        numero(m_ped->getSaldoFlxUtilizado(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT), m_copia.modo));
+    m_saldoGer =
+        numero(m_ped->getSaldoFlxGerado(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT), m_copia.modo));
     publica();
     return true;
 }
@@ -316,9 +333,10 @@ QString CadastroPedidos::estadoDaCidade(int codCid) {
     return cidades->dataProvider() ? cidades->dataProvider()->first().ESTCID : QStringLiteral("");
 }
 
-void CadastroPedidos::reprecifica(int codTab, const QString& retPdv, int codOpe, int codCon, const QString& estado) {
-    m_itens->atualizaRecalculoItens(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT), s(m_usuario.CODUSU), s(codTab),
-                                    retPdv, s(codOpe), s(codCon), estado);
+void CadastroPedidos::reprecifica(int codTab, const QString& retPdv, int codOpe, int codCon,
+                                  const QString& estado) {
+    m_itens->atualizaRecalculoItens(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT), s(m_usuario.CODUSU),
+                                    s(codTab), retPdv, s(codOpe), s(codCon), estado);
 }
 
 // ---- customer picker ----
@@ -330,7 +348,9 @@ void CadastroPedidos::calloutbuttonCliente_openHandler() {
 }
 
 void CadastroPedidos::btListar_clickHandler() {
-    protegido([&] { m_cli->getAll(0, m_usuario.CODEMP, ClienteController::filtroBusca(m_searchCPF, m_searchDES)); });
+    protegido([&] {
+        m_cli->getAll(0, m_usuario.CODEMP, ClienteController::filtroBusca(m_searchCPF, m_searchDES));
+    });
 }
 
 void CadastroPedidos::selecionaCliente(int indice) {
@@ -448,7 +468,8 @@ bool CadastroPedidos::validaCampos() {
         msg += QString::fromUtf8(texto);
         defineCor(QLatin1String(campo), true);
     };
-    falta(m_pedido.CODCLI == -1 || (m_pedido.CODCLI == 0 && m_pedido.CODNOV == 0), "codCli", "Informe o cliente!\n");
+    falta(m_pedido.CODCLI == -1 || (m_pedido.CODCLI == 0 && m_pedido.CODNOV == 0), "codCli",
+          "Informe o cliente!\n");
     falta(m_pedido.CODTRA == 0, "codTra", "Informe a transação!\n");
     falta(m_pedido.CODOPE == 0, "codOpe", "Informe a operação!\n");
     falta(m_pedido.CODCON == 0, "conPgt", "Informe a condição de pagamento!\n");
@@ -541,7 +562,8 @@ bool CadastroPedidos::itensCarregados() {
 
 bool CadastroPedidos::precisaRepreco(const QString& retPdv, const QString& pdfOrc, int codOpe, int codCon,
                                      int codTab) const {
-    return m_pedido.RETPDV != retPdv || (pdfOrc == QLatin1String("S") && m_pedido.PDFORC == QLatin1String("N")) ||
+    return m_pedido.RETPDV != retPdv ||
+           (pdfOrc == QLatin1String("S") && m_pedido.PDFORC == QLatin1String("N")) ||
            m_pedido.CODOPE != codOpe || m_pedido.CODCON != codCon || m_cliente.CODTAB != codTab;
 }
 
@@ -572,9 +594,9 @@ bool CadastroPedidos::checaPedidoMinimo() {
         const double soma = t ? t->first().VALOR : 0;
         if (m_ped->getValorArredondado(m_condicao.PDVMIN) > soma) {
             erro(QStringLiteral("Para esta condição de pagamento o PEDIDO MÍNIMO é de \n") +
-                 PedidoController::textoNumero(m_condicao.PDVMIN) + QStringLiteral(" por CENTRO DE CUSTO.\n\n") +
-                 cc.TEXTO + QStringLiteral(" = ") + PedidoController::textoNumero(soma) +
-                 QStringLiteral("\nVerifique!"));
+                 PedidoController::textoNumero(m_condicao.PDVMIN) +
+                 QStringLiteral(" por CENTRO DE CUSTO.\n\n") + cc.TEXTO + QStringLiteral(" = ") +
+                 PedidoController::textoNumero(soma) + QStringLiteral("\nVerifique!"));
             return false;
         }
     }
@@ -602,16 +624,18 @@ bool CadastroPedidos::checaTitulosECredito() {
     const double aberto = m_ped->getValorArredondado(m_cliente.ABTCLI);
     const double total = m_ped->getValorArredondado(m_pedido.TOTPDF);
     if (aberto + total > m_ped->getValorArredondado(m_cliente.LIMCRE))
-        info(QStringLiteral("Atenção : Com esse Pedido o cliente vai passar seu limite \nde crédito e o pedido "
-                            "poderá ser CANCELADO!"));
+        info(QStringLiteral(
+            "Atenção : Com esse Pedido o cliente vai passar seu limite \nde crédito e o pedido "
+            "poderá ser CANCELADO!"));
     return true;
 }
 
 bool CadastroPedidos::checaFlex() {
     const double saldo = numero(m_ped->getSaldoFlx(emp(), s(m_usuario.CODVEN)));
     if (m_pedido.TOTFLX > 0 && saldo < 0 && m_pedido.SITPDF == QLatin1String("D")) {
-        erro(QStringLiteral("Alguns ITENS tiveram seus VALORES CORRIGIDOS.\nSaldo de FLEX insuficiente para SALVAR o "
-                            "pedido.\nSaldo FLEX = ") +
+        erro(QStringLiteral(
+                 "Alguns ITENS tiveram seus VALORES CORRIGIDOS.\nSaldo de FLEX insuficiente para SALVAR o "
+                 "pedido.\nSaldo FLEX = ") +
              PedidoController::textoNumero(saldo) + QStringLiteral(". Verifique!"));
         return false;
     }
@@ -668,8 +692,8 @@ void CadastroPedidos::deletaNaoSalvo() {
     m_itens->desmarcaRemoverItem(p.CODEMP, p.CODPDF, p.CODINT);
     m_itens->deletaNaoSalvo(p.CODEMP, p.CODPDF, p.CODINT);
     m_ped->deletaNaoSalvo();
-    if (itensCarregados() &&
-        precisaRepreco(p.INICIAL_RETPDV, p.INICIAL_PDFORC, p.INICIAL_CODOPE, p.INICIAL_CODCON, p.INICIAL_CODTAB))
+    if (itensCarregados() && precisaRepreco(p.INICIAL_RETPDV, p.INICIAL_PDFORC, p.INICIAL_CODOPE,
+                                            p.INICIAL_CODCON, p.INICIAL_CODTAB))
         reprecifica(p.INICIAL_CODTAB, p.INICIAL_RETPDV, p.INICIAL_CODOPE, p.INICIAL_CODCON,
                     estadoDaCidade(p.INICIAL_CODCID));
     p.TOTFLX = numero(m_ped->getSaldoFlxUtilizado(emp(), s(p.CODPDF), s(p.CODINT)));
@@ -708,14 +732,16 @@ void CadastroPedidos::voltarMenu() {
 void CadastroPedidos::btVoltar_clickHandler() {
     if (m_pedido.SITPDF != QLatin1String("D"))
         return navegador().push(QStringLiteral("Pedidos"));
-    MyConfirmation::show(QStringLiteral("As alterações no pedido não serão salvas.\nDeseja realmente voltar?"),
-                         QStringLiteral("Confirmação"), this, [this] { voltarPedido(); });
+    MyConfirmation::show(
+        QStringLiteral("As alterações no pedido não serão salvas.\nDeseja realmente voltar?"),
+        QStringLiteral("Confirmação"), this, [this] { voltarPedido(); });
 }
 
 void CadastroPedidos::btHome_clickHandler() {
     if (m_pedido.SITPDF != QLatin1String("D"))
         return navegador().push(QStringLiteral("MenuPrincipal"));
     MyConfirmation::show(
-        QStringLiteral("As alterações no pedido não serão salvas.\nDeseja realmente ir para o Menu Principal?"),
+        QStringLiteral(
+            "As alterações no pedido não serão salvas.\nDeseja realmente ir para o Menu Principal?"),
         QStringLiteral("Confirmação"), this, [this] { voltarMenu(); });
 }

@@ -134,7 +134,8 @@ private:
     // false when the order's condition is not among those offered to its customer.
     bool carregaCondicao(int codCon);
     void salvarControlePreco();
-    bool precisaRepreco(const QString& retPdv, const QString& pdfOrc, int codOpe, int codCon, int codTab) const;
+    bool precisaRepreco(const QString& retPdv, const QString& pdfOrc, int codOpe, int codCon,
+                        int codTab) const;
     QString estadoDaCidade(int codCid);
     void reprecifica(int codTab, const QString& retPdv, int codOpe, int codCon, const QString& estado);
     bool itensCarregados();

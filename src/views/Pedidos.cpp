@@ -14,11 +14,17 @@ Pedidos::Pedidos(Navigator& nav, const QVariant& dados, QObject* parent)
         emit dataProviderChanged();
         emit alterado();
     });
+    segueContagem(
+        m_ctrl, m_pag, [this] { protegido([&] { carrega(false); }); }, [this] { emit alterado(); });
 }
 
-QStringList Pedidos::situacoes() const { return m_ctrl->SituacaoList(); }
+QStringList Pedidos::situacoes() const {
+    return m_ctrl->SituacaoList();
+}
 
-QVariantList Pedidos::dataProvider() const { return m_ctrl->dataProviderQml(); }
+QVariantList Pedidos::dataProvider() const {
+    return m_ctrl->dataProviderQml();
+}
 
 int Pedidos::numReg() const {
     const auto& l = m_ctrl->dataProvider();
@@ -40,9 +46,11 @@ void Pedidos::inicializa() {
 void Pedidos::carrega(bool doInicio) {
     if (doInicio)
         m_pag.reinicia();
-    m_ctrl->getAll(m_pag.inicio(), QString::number(m_codVen), QString::number(m_codEmp), m_where);
+    // The first page shows at once; its count follows from the store (segueContagem).
+    m_ctrl->getAll(m_pag.inicio(), QString::number(m_codVen), QString::number(m_codEmp), m_where,
+                   doInicio ? Contagem(Contagem::Adiada) : m_pag.contagemDaPagina());
     if (doInicio)
-        m_pag.carregou(numReg());
+        m_pag.carregou(numReg(), m_ctrl->contagemPendente());
     else
         m_pag.paginou(!m_ctrl->dataProvider());
     emit alterado();
@@ -67,16 +75,18 @@ void Pedidos::spinnerSituacao_clickHandler(int indice) {
     filtra();
 }
 
-void Pedidos::btFiltar_clickHandler() { filtra(); }
+void Pedidos::btFiltar_clickHandler() {
+    filtra();
+}
 
 void Pedidos::filtra() {
     const QString ini = m_ini.trimmed(), fim = m_fim.trimmed();
     if (!ini.isEmpty() && !Formato::dataValida(ini))
-        return MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Data inicial")), QStringLiteral("Erro"),
-                             this, false);
+        return MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Data inicial")),
+                             QStringLiteral("Erro"), this, false);
     if (!fim.isEmpty() && !Formato::dataValida(fim))
-        return MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Data final")), QStringLiteral("Erro"),
-                             this, false);
+        return MyAlert::show(Formato::mensagemDataInvalida(QStringLiteral("Data final")),
+                             QStringLiteral("Erro"), this, false);
     Filtro f = Filtro::comecaCom(QStringLiteral("CAST(P.CODPDF AS TEXT)"), m_cod);
     if (!m_cliente.isEmpty())
         f.e(Filtro::contem(QStringLiteral("C.RAZCLI"), m_cliente));
@@ -112,9 +122,11 @@ void Pedidos::setSelecionado(int i) {
     m_selecionado = i;
     m_pedidoVo = l->at(i);
     protegido([&] {
-        const double faturado = m_ctrl->getTotalFaturado(QString::number(m_codEmp), QString::number(m_pedidoVo.CODPDF),
-                                                         QString::number(m_pedidoVo.CODINT))
-                                    .toDouble();
+        const double faturado =
+            m_ctrl
+                ->getTotalFaturado(QString::number(m_codEmp), QString::number(m_pedidoVo.CODPDF),
+                                   QString::number(m_pedidoVo.CODINT))
+                .toDouble();
         m_detalhes = {{QStringLiteral("datFat"), m_pedidoVo.DATAFAT()},
                       {QStringLiteral("totPdf"), Formato::moeda(m_pedidoVo.TOTPDF)},
                       {QStringLiteral("totFat"), Formato::moeda(faturado)},
@@ -123,14 +135,18 @@ void Pedidos::setSelecionado(int i) {
     emit alterado();
 }
 
-void Pedidos::btNovo_clickHandler() { navegador().push(QStringLiteral("CadastroPedidos")); }
+void Pedidos::btNovo_clickHandler() {
+    navegador().push(QStringLiteral("CadastroPedidos"));
+}
 
 void Pedidos::btVisualizar_clickHandler() {
     if (m_selecionado >= 0)
         navegador().push(QStringLiteral("CadastroPedidos"), QVariant::fromValue(m_pedidoVo));
 }
 
-void Pedidos::btHome_clickHandler() { navegador().push(QStringLiteral("MenuPrincipal")); }
+void Pedidos::btHome_clickHandler() {
+    navegador().push(QStringLiteral("MenuPrincipal"));
+}
 
 void Pedidos::copia(const QString& modo) {
     navegador().push(QStringLiteral("CadastroPedidos"),
@@ -143,17 +159,18 @@ void Pedidos::btCopiar_clickHandler() {
         return;
     const Pedido p = m_pedidoVo;
     MyConfirmation::show(
-        QStringLiteral("Deseja realizar CÓPIA do pedido n°") + QString::number(p.CODPDF) + QStringLiteral("\nValor: ") +
-            PedidoController::textoNumero(p.TOTPDF) + QStringLiteral("?"),
+        QStringLiteral("Deseja realizar CÓPIA do pedido n°") + QString::number(p.CODPDF) +
+            QStringLiteral("\nValor: ") + PedidoController::textoNumero(p.TOTPDF) + QStringLiteral("?"),
         QStringLiteral("Confirmação"), this, [this, p] {
             bool pendente = false;
             protegido([&] { pendente = m_ctrl->temItemPendente(p.CODPDF, p.CODINT); });
             if (pendente && p.SITPDF != QLatin1String("D")) {
                 // Closing this question without a button copies nothing.
-                MyConfirmation::show(QStringLiteral("Deseja copiar SOMENTE ITENS NA PENDENCIA ?\nCaso escolha NÃO o "
-                                                    "pedido INTEIRO será copiado!"),
-                                     QStringLiteral("Confirmação"), this, [this] { copia(QStringLiteral("CP")); },
-                                     [this] { copia(QStringLiteral("CT")); });
+                MyConfirmation::show(
+                    QStringLiteral("Deseja copiar SOMENTE ITENS NA PENDENCIA ?\nCaso escolha NÃO o "
+                                   "pedido INTEIRO será copiado!"),
+                    QStringLiteral("Confirmação"), this, [this] { copia(QStringLiteral("CP")); },
+                    [this] { copia(QStringLiteral("CT")); });
                 return;
             }
             copia(QStringLiteral("CT"));

@@ -45,15 +45,30 @@ public:
 
     QString lbPaginas() const { return m_pag.rotulo(); }
     QString searchCOD() const { return m_cod; }
-    void setSearchCOD(const QString& t) { m_cod = t; emit alterado(); }
+    void setSearchCOD(const QString& t) {
+        m_cod = t;
+        emit alterado();
+    }
     QString searchCLI() const { return m_cliente; }
-    void setSearchCLI(const QString& t) { m_cliente = t; emit alterado(); }
+    void setSearchCLI(const QString& t) {
+        m_cliente = t;
+        emit alterado();
+    }
     QString searchINI() const { return m_ini; }
-    void setSearchINI(const QString& t) { m_ini = t; emit alterado(); }
+    void setSearchINI(const QString& t) {
+        m_ini = t;
+        emit alterado();
+    }
     QString searchFIM() const { return m_fim; }
-    void setSearchFIM(const QString& t) { m_fim = t; emit alterado(); }
+    void setSearchFIM(const QString& t) {
+        m_fim = t;
+        emit alterado();
+    }
     bool ckOrcamento() const { return m_orcamento; }
-    void setCkOrcamento(bool b) { m_orcamento = b; emit alterado(); }
+    void setCkOrcamento(bool b) {
+        m_orcamento = b;
+        emit alterado();
+    }
     QStringList situacoes() const;
     int indiceSituacao() const { return m_iSituacao; }
     int selecionado() const { return m_selecionado; }

@@ -26,10 +26,13 @@ SenhaSupervisor::SenhaSupervisor(Navigator& nav, const QVariant& dados, QObject*
     , m_ctrl(controller<PedidoController>()) {
     for (const QString& c : kCampos)
         m_cores.insert(c, Cores::normal());
-    connect(m_ctrl, &PedidoController::dataProviderVendedorChanged, this, &SenhaSupervisor::vendedoresChanged);
+    connect(m_ctrl, &PedidoController::dataProviderVendedorChanged, this,
+            &SenhaSupervisor::vendedoresChanged);
 }
 
-QVariantList SenhaSupervisor::vendedores() const { return m_ctrl->dataProviderVendedorQml(); }
+QVariantList SenhaSupervisor::vendedores() const {
+    return m_ctrl->dataProviderVendedorQml();
+}
 
 void SenhaSupervisor::inicializa() {
     protegido([&] {
@@ -38,7 +41,9 @@ void SenhaSupervisor::inicializa() {
     });
 }
 
-void SenhaSupervisor::calloutbuttonVendedor_openHandler() { btListar_clickHandler(); }
+void SenhaSupervisor::calloutbuttonVendedor_openHandler() {
+    btListar_clickHandler();
+}
 
 void SenhaSupervisor::btListar_clickHandler() {
     Filtro f;
@@ -108,4 +113,6 @@ void SenhaSupervisor::btSenha_clickHandler() {
     emit alterado();
 }
 
-void SenhaSupervisor::btVoltar_clickHandler() { navegador().pop(); }
+void SenhaSupervisor::btVoltar_clickHandler() {
+    navegador().pop();
+}

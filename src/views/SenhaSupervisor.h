@@ -32,16 +32,31 @@ public:
     Q_INVOKABLE void btVoltar_clickHandler();
 
     QString codPdf() const { return m_codPdf; }
-    void setCodPdf(const QString& t) { m_codPdf = t; emit alterado(); }
+    void setCodPdf(const QString& t) {
+        m_codPdf = t;
+        emit alterado();
+    }
     QString codVen() const { return m_codVen; }
-    void setCodVen(const QString& t) { m_codVen = t; emit alterado(); }
+    void setCodVen(const QString& t) {
+        m_codVen = t;
+        emit alterado();
+    }
     QString datPdf() const { return m_datPdf; }
-    void setDatPdf(const QString& t) { m_datPdf = t; emit alterado(); }
+    void setDatPdf(const QString& t) {
+        m_datPdf = t;
+        emit alterado();
+    }
     QString senPdf() const { return m_senPdf; }
     QString searchCOD() const { return m_searchCOD; }
-    void setSearchCOD(const QString& t) { m_searchCOD = t; emit alterado(); }
+    void setSearchCOD(const QString& t) {
+        m_searchCOD = t;
+        emit alterado();
+    }
     QString searchNOM() const { return m_searchNOM; }
-    void setSearchNOM(const QString& t) { m_searchNOM = t; emit alterado(); }
+    void setSearchNOM(const QString& t) {
+        m_searchNOM = t;
+        emit alterado();
+    }
     QVariantMap cores() const { return m_cores; }
     QString cor(const QString& campo) const { return m_cores.value(campo).toString(); }
     QVariantList vendedores() const;

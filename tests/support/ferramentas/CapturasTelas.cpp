@@ -1,7 +1,7 @@
 // Screenshots for reviewers (not a test): the customer, product, receivables, reminder, order,
-// stock-count and message screens, each on its own throw-away database with sample rows; the
-// "exemplo-" ones on the sample company as `servidor_empresa --sql` seeds it, a row tapped with
-// a real mouse click.
+// order-item, stock-count and message screens, each on its own throw-away database with sample
+// rows; the "exemplo-" ones on the sample company as `servidor_empresa --sql` seeds it, a row
+// tapped with a real mouse click.
 // capturas_telas <pasta>
 #include "AmbienteTeste.h"
 #include "EmpresaExemplo.h"
