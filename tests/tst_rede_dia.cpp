@@ -214,6 +214,92 @@ private slots:
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI WHERE RAZCLI = 'MERCADO DO DIA LTDA' AND STUCLI = 'N'").toInt(), 1);
     }
 
+    // Opens the picker of a form field (its "Escolher" button) and taps the entry `entrada`.
+    void escolhe(const QString& campo, const QString& entrada) {
+        QQuickItem* c = p->traz(campo);
+        VE(c);
+        VE(p->toca(p->dentro(c, QStringLiteral("Escolher"))));
+        QQuickItem* e = p->espera(entrada);
+        VE(e);
+        p->tocaDuplo(e);
+        p->aguarda(300);
+    }
+
+    void fazPedido() {
+        voltaAoMenu();
+        VE(p->toca(QStringLiteral("btPedido")));
+        VE(p->toca(QStringLiteral("btNovo")));
+        VE(p->espera(QStringLiteral("Cadastro de Pedidos")));
+        QQuickItem* cli = p->traz(QStringLiteral("codCli"));
+        VE(p->toca(p->dentro(cli, QStringLiteral("Escolher"))));
+        VE(p->digita(QStringLiteral("searchDES"), QStringLiteral("MERCADO")));
+        VE(p->toca(QStringLiteral("btListar")));
+        QQuickItem* linha = p->esperaInicio(QStringLiteral("0 - MERCADO DO DIA LTDA"));
+        foto(QStringLiteral("pedido-cliente"));
+        VE(linha);
+        p->tocaDuplo(linha);
+        VE(p->some(QStringLiteral("btListar")));
+        // A new customer has no earlier order to take the terms from.
+        escolhe(QStringLiteral("codTra"), QStringLiteral("VENDA NORMAL"));
+        escolhe(QStringLiteral("codOpe"), QStringLiteral("VENDA"));
+        escolhe(QStringLiteral("conPgt"), QStringLiteral("28 DIAS"));
+        foto(QStringLiteral("pedido-novo"));
+        VE(p->toca(QStringLiteral("btItens")));
+        VE(p->esperaInicio(QStringLiteral("Itens do Pedido")));
+
+        incluiItem(QStringLiteral("BEBIDAS 5"), QStringLiteral("Desconto 5%  ·  comissão 3%"), {}, QStringLiteral("24"));
+        // The second at 3% off the first band's price: below it, so it uses flex.
+        incluiItem(QStringLiteral("HIGIENE 12"), QStringLiteral("Desconto 0%  ·  comissão 5%"), QStringLiteral("3"),
+                   QStringLiteral("12"));
+        foto(QStringLiteral("itens"));
+        VE(p->acha(QStringLiteral("pedFLx")) && p->acha(QStringLiteral("pedFLx"))->property("text").toString() != QStringLiteral("R$ 0,00"));
+        QQuickItem* lista = p->acha(QStringLiteral("lstPedido"));
+        VE(lista);
+        p->passaDedo(lista, +1); // to the right: back to the header
+        VE(p->espera(QStringLiteral("btSalvar")));
+        foto(QStringLiteral("pedido-com-itens"));
+        VE(p->toca(QStringLiteral("btSalvar")));
+        // The save may warn (credit, for a customer without a limit): each notice is read and closed.
+        for (int i = 0; i < 4 && !p->espera(QStringLiteral("Lista de Pedidos"), 1500); ++i) {
+            foto(QStringLiteral("pedido-aviso"));
+            VE(p->toca(QStringLiteral("OK")));
+        }
+        VE(p->espera(QStringLiteral("Lista de Pedidos")));
+        VE(p->esperaInicio(QStringLiteral("Pedido: ")));
+        foto(QStringLiteral("pedidos"));
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF WHERE CODINT = 0 AND SITPDF = 'D' AND PDFNOV = 'N' "
+                            "AND CODCLI = 0").toInt(), 1);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530IPF I JOIN F530PDF P ON P.CODPDF = I.CODPDF AND P.CODINT = 0 "
+                            "AND I.CODINT = 0 WHERE P.CODCLI = 0 AND I.PDFNOV = 'N'").toInt(), 2);
+        QVERIFY(amb->valor("SELECT SUM(USOFLX) FROM F530IPF WHERE CODINT = 0").toDouble() > 0);
+    }
+
+    // On the item screen: a product by part of its description, a band, maybe a discount, a
+    // quantity, added.
+    void incluiItem(const QString& busca, const QString& faixa, const QString& desconto, const QString& quantidade) {
+        VE(p->toca(QStringLiteral("calloutbuttonProduto")));
+        VE(p->digita(QStringLiteral("searchDES"), busca));
+        VE(p->toca(QStringLiteral("btListar")));
+        QList<QQuickItem*> produtos;
+        for (int i = 0; i < 100 && (produtos = p->linhas(p->acha(QStringLiteral("spinnerProduto")))).isEmpty(); ++i)
+            p->aguarda(30);
+        foto(QStringLiteral("itens-produtos"));
+        VE(!produtos.isEmpty());
+        p->tocaDuplo(produtos.first());
+        p->aguarda(300);
+        VE(p->some(QStringLiteral("btListar")));
+        VE(p->toca(QStringLiteral("calloutbuttonTabela")));
+        QQuickItem* f = p->espera(faixa);
+        VE(f);
+        p->tocaDuplo(f);
+        p->aguarda(300);
+        if (!desconto.isEmpty())
+            VE(p->digita(QStringLiteral("desPro"), desconto + QLatin1Char('\n')));
+        VE(p->digita(QStringLiteral("qtdPro"), quantidade + QLatin1Char('\n')));
+        VE(p->toca(QStringLiteral("btIncluir")));
+        p->aguarda(300);
+    }
+
     void escreveMensagem() {
         voltaAoMenu();
         VE(p->toca(QStringLiteral("btMensagem")));
@@ -227,7 +313,7 @@ private slots:
         foto(QStringLiteral("mensagem-nova"));
         VE(p->toca(QStringLiteral("Enviar")));
         confirmaAlerta(QStringLiteral("Mensagem enviada com sucesso!"));
-        VE(p->toca(QStringLiteral("Enviadas (1)")));
+        VE(p->toca(QStringLiteral("Enviadas (2)")));
         VE(p->esperaVer(QStringLiteral("Pedido do Mercado do Dia")));
         foto(QStringLiteral("mensagens"));
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599MSG WHERE TITMSG = 'Pedido do Mercado do Dia'").toInt(), 1);

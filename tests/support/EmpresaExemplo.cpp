@@ -139,19 +139,21 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
         Tabela t{QStringLiteral("F511TAB"), {}};
         // The unit's own table carries its number (the opening product list reads it); the
         // others follow it.
-        for (int tab = 1; tab <= tabelas; ++tab)
+        // Table 1 is the one a customer registered on the device starts with.
+        for (int tab = 0; tab <= tabelas; ++tab)
             for (int p = 1; p <= produtos; ++p) {
                 const double preco = 10.0 + (p % 50) + tab * 0.5;
                 t.comandos << QStringLiteral(
                                   "INSERT INTO F511TAB (CODTAB, CODCCU, CODEMP, CODPRO, DESTAB, PRCVEN, "
                                   "DATALT, SITALT, NOVPRV, PDVMIN, DESCOS, MAXDCT, RJTTAB, CODCOS) VALUES "
                                   "(%1, %2, %3, %4, %5, %6, %7, 'N', %8, 100.00, 'FAIXA PADRÃO', %9, 0, 1)")
-                                  .arg(numeroTabela(tab))
+                                  .arg(tab == 0 ? 1 : numeroTabela(tab))
                                   .arg(ccu)
                                   .arg(emp)
                                   .arg(p)
-                                  .arg(q(tab == 1 ? QStringLiteral("TABELA PADRÃO")
-                                                  : QStringLiteral("TABELA %1").arg(tab)),
+                                  .arg(q(tab == 0   ? QStringLiteral("TABELA CLIENTES NOVOS")
+                                         : tab == 1 ? QStringLiteral("TABELA PADRÃO")
+                                                    : QStringLiteral("TABELA %1").arg(tab)),
                                        n(preco), hoje(-10), n(preco * 1.05), n(p % 3 == 0 ? 0 : 5));
             }
         r << t;
@@ -159,7 +161,8 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
     }
     case 3: {
         Tabela t{QStringLiteral("F510OPC"), {}};
-        for (int c = 1; c <= clientes; ++c)
+        // Customer 0: the operations offered to customers registered on the device.
+        for (int c = 0; c <= clientes; ++c)
             for (int ope = 1; ope <= 2; ++ope)
                 t.comandos << QStringLiteral(
                                   "INSERT INTO F510OPC (CODCLI, CODOPE, CODEMP) VALUES (%1, %2, %3)")
@@ -274,6 +277,8 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                     "INSERT INTO F510TIP (CODTIP, CODEMP, DESTIP, TEMCHK) VALUES (2, %1, 'FÍSICA', 'N')")
                     .arg(emp)});
         QStringList cpc, imp, prm, trc, rpe;
+        // Two general conditions for everyone; the longer term is exclusive, for customer 1 only.
+        cpc << QStringLiteral("INSERT INTO F510CPC (CODCLI, CODCON, CODEMP) VALUES (1, 3, %1)").arg(emp);
         for (int c = 1; c <= clientes; ++c)
             for (int con = 1; con <= 2; ++con)
                 cpc << QStringLiteral("INSERT INTO F510CPC (CODCLI, CODCON, CODEMP) VALUES (%1, %2, %3)")
@@ -346,13 +351,13 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                  .arg(emp)});
         tabela("F513CON",
                {QStringLiteral("INSERT INTO F513CON (CODCON, CODEMP, DESCON, TIPCON, PDVMIN, MAXDIA, SEMDBT) "
-                               "VALUES (1, %1, 'À VISTA', 'V', 0.00, 0, 'N')")
+                               "VALUES (1, %1, 'À VISTA', 'N', 0.00, 0, 'N')")
                     .arg(emp),
                 QStringLiteral("INSERT INTO F513CON (CODCON, CODEMP, DESCON, TIPCON, PDVMIN, MAXDIA, SEMDBT) "
-                               "VALUES (2, %1, '28 DIAS', 'P', 300.00, 28, 'N')")
+                               "VALUES (2, %1, '28 DIAS', 'N', 300.00, 28, 'N')")
                     .arg(emp),
                 QStringLiteral("INSERT INTO F513CON (CODCON, CODEMP, DESCON, TIPCON, PDVMIN, MAXDIA, SEMDBT) "
-                               "VALUES (3, %1, '28/56 DIAS', 'P', 800.00, 56, 'S')")
+                               "VALUES (3, %1, '28/56 DIAS', 'E', 800.00, 56, 'S')")
                     .arg(emp)});
         QStringList des, ocu;
         for (int ope = 1; ope <= 2; ++ope) {

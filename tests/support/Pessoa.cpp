@@ -148,6 +148,40 @@ QList<QQuickItem*> Pessoa::todos(const QString& rotulo) const {
     return r;
 }
 
+QQuickItem* Pessoa::dentro(QQuickItem* raiz, const QString& rotulo) const {
+    if (!raiz)
+        return nullptr;
+    for (QQuickItem* c : todos(rotulo))
+        if (parente(raiz, c))
+            return c;
+    return nullptr;
+}
+
+QList<QQuickItem*> Pessoa::linhas(QQuickItem* lista) const {
+    QList<QQuickItem*> r;
+    if (!lista)
+        return r;
+    QQuickItem* vista = lista;
+    if (!vista->property("contentItem").isValid() || !vista->property("contentY").isValid()) {
+        const auto filhos = lista->findChildren<QQuickItem*>();
+        for (QQuickItem* f : filhos)
+            if (f->property("contentY").isValid() && f->property("count").isValid()) {
+                vista = f;
+                break;
+            }
+    }
+    auto* conteudo = vista->property("contentItem").value<QQuickItem*>();
+    if (!conteudo)
+        return r;
+    const QRectF tela(QPointF(0, 0), m_janela->size());
+    for (QQuickItem* f : conteudo->childItems())
+        if (visivelDeFato(f) && tela.contains(centro(f)) && dentroDosRecortes(f, centro(f)) &&
+            f->property("index").isValid())
+            r << f;
+    std::sort(r.begin(), r.end(), [this](QQuickItem* a, QQuickItem* b) { return centro(a).y() < centro(b).y(); });
+    return r;
+}
+
 QQuickItem* Pessoa::junto(const QString& referencia, const QString& rotulo) const {
     QQuickItem* ref = acha(referencia);
     if (!ref)
@@ -170,6 +204,28 @@ QQuickItem* Pessoa::espera(const QString& rotulo, int ms) const {
     for (;;) {
         if (QQuickItem* i = acha(rotulo))
             return i;
+        if (prazo.hasExpired())
+            return nullptr;
+        aguarda(30);
+    }
+}
+
+QQuickItem* Pessoa::esperaInicio(const QString& inicio, int ms) const {
+    QDeadlineTimer prazo(ms);
+    for (;;) {
+        QList<QQuickItem*> ordem;
+        percorre(m_janela->contentItem(), ordem);
+        if (auto* raiz = m_janela->contentItem()->parentItem())
+            for (QQuickItem* f : emOrdemDePintura(raiz))
+                if (f != m_janela->contentItem())
+                    percorre(f, ordem);
+        const QRectF tela(QPointF(0, 0), m_janela->size());
+        for (int i = ordem.size() - 1; i >= 0; --i) {
+            QQuickItem* c = ordem[i];
+            if (textoDe(c).startsWith(inicio) && visivelDeFato(c) && tela.contains(centro(c)) &&
+                dentroDosRecortes(c, centro(c)))
+                return c;
+        }
         if (prazo.hasExpired())
             return nullptr;
         aguarda(30);

@@ -29,8 +29,15 @@ public:
     QList<QQuickItem*> todos(const QString& rotulo) const;
     // The match on the row of `referencia` or the nearest below it (a field's button).
     QQuickItem* junto(const QString& referencia, const QString& rotulo) const;
+    // A visible descendant of `raiz` matching `rotulo` (a field's own button).
+    QQuickItem* dentro(QQuickItem* raiz, const QString& rotulo) const;
+    // The rows of a list (ListView, or an item holding one) that show on the screen, top first.
+    QList<QQuickItem*> linhas(QQuickItem* lista) const;
     // Waits up to `ms` for acha() to find something.
     QQuickItem* espera(const QString& rotulo, int ms = 5000) const;
+    // The first visible item on the screen whose text starts with `inicio` (a list row of
+    // several lines), waiting up to `ms`.
+    QQuickItem* esperaInicio(const QString& inicio, int ms = 5000) const;
     bool some(const QString& rotulo, int ms = 5000) const;
     // Every text a person sees now (labels, fields, buttons), top to bottom.
     QStringList textos() const;

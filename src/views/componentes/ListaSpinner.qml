@@ -28,11 +28,14 @@ ListView {
         font.pixelSize: 15
         background: Item {}
         onClicked: {
-            spinner.tocou(index)
+            // The handler may close the picker and take this list with it: keep a reference
+            // that turns null instead of a name that no longer resolves.
+            const lista = spinner
+            lista.tocou(index)
             // A screen that keeps the position moves it in its handler (the binding then holds);
             // otherwise the tapped entry shows as selected.
-            if (spinner.currentIndex !== index)
-                spinner.currentIndex = index
+            if (lista && lista.currentIndex !== index)
+                lista.currentIndex = index
         }
         onDoubleClicked: spinner.duploToque(index)
     }
