@@ -15,7 +15,23 @@
 #include "controllers/UsuarioController.h"
 #include "views/Telas.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QQmlApplicationEngine>
+#include <QTranslator>
+
+namespace {
+// Qt's own texts (the save dialog's buttons and captions) in the users' language.
+void traduzQt() {
+    static QTranslator* tradutor = nullptr;
+    if (tradutor || !QCoreApplication::instance())
+        return;
+    tradutor = new QTranslator(QCoreApplication::instance());
+    if (tradutor->load(QLocale(QStringLiteral("pt_BR")), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(tradutor);
+}
+} // namespace
 
 TrilhoVenda::TrilhoVenda(bool comJanela, QObject* parent) : QObject(parent), m_comJanela(comJanela) {
     m_popups = std::make_unique<Popups>(nullptr);
@@ -34,6 +50,7 @@ TrilhoVenda::~TrilhoVenda() {
 
 void TrilhoVenda::inicia() {
     if (m_comJanela) {
+        traduzQt();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->load(QUrl(QStringLiteral("qrc:/TrilhoVenda/Main.qml")));
     }

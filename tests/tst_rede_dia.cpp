@@ -8,6 +8,17 @@
 #include "RelogioTeste.h"
 #include "ServidorEmpresa.h"
 #include "TrilhoVenda.h"
+#include "controllers/ClienteController.h"
+#include "controllers/ItemController.h"
+#include "controllers/MensagemController.h"
+#include "controllers/PedidoController.h"
+#include "controllers/UsuarioController.h"
+#include "sync/Sincronizacao.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlExpression>
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -317,6 +328,148 @@ private slots:
         VE(p->esperaVer(QStringLiteral("Pedido do Mercado do Dia")));
         foto(QStringLiteral("mensagens"));
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599MSG WHERE TITMSG = 'Pedido do Mercado do Dia'").toInt(), 1);
+    }
+
+    // A device row as the company sends it back once it has it: its own keys, the rest as sent.
+    QStringList devolvidos(const QString& tabela, const QString& onde, const QMap<QString, QString>& trocas) {
+        const QStringList colunas =
+            amb->linhas(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(tabela));
+        QStringList valores;
+        for (const QString& c : colunas)
+            valores << (trocas.contains(c) ? QStringLiteral("'%1'").arg(trocas.value(c)) : QStringLiteral("quote(%1)").arg(c));
+        return amb->linhas(QStringLiteral("SELECT 'INSERT INTO %1 (%2) VALUES (' || %3 || ')' FROM %1 WHERE %4")
+                               .arg(tabela, colunas.join(QLatin1Char(',')), valores.join(QStringLiteral(" || ',' || ")), onde));
+    }
+
+    void enviaPedidos() {
+        voltaAoMenu();
+        // What the stores export now is what the company must receive.
+        const QStringList esperado =
+            Sincronizacao({tv->usuarioController(), tv->clienteController(), tv->pedidoController(),
+                           tv->itemController(), tv->mensagemController()})
+                .listaExportacao(*tv->usuarioController()->usuarioAtual());
+        const QString tudo = esperado.join(QLatin1Char('\n'));
+        QVERIFY(tudo.contains(QStringLiteral("MERCADO DO DIA LTDA")));
+        QVERIFY(tudo.contains(QStringLiteral("Pedido do Mercado do Dia")));
+        // The company keeps the new customer as its customer 900 and the order as its 9001, and
+        // sends both back in steps 4 and 6.
+        const QMap<QString, QString> chaves{{"CODCLI", "900"}, {"CODNOV", "0"}};
+        QMap<QString, QString> pedido = chaves;
+        pedido.insert(QStringLiteral("CODINT"), QStringLiteral("9001"));
+        pedido.insert(QStringLiteral("SITPDF"), QStringLiteral("''E''"));
+        pedido.insert(QStringLiteral("PDFNOV"), QStringLiteral("''N''"));
+        QMap<QString, QString> item{{"CODINT", "9001"}, {"PDFNOV", "''N''"}};
+        QMap<QString, QString> cliente = chaves;
+        cliente.insert(QStringLiteral("STUCLI"), QStringLiteral("''''"));
+        QVariantList passo4 = empresa->passo(4);
+        passo4 << QVariant(devolvidos(QStringLiteral("F530PDF"), QStringLiteral("CODINT = 0"), pedido) +
+                           devolvidos(QStringLiteral("F530IPF"), QStringLiteral("CODINT = 0"), item));
+        QVariantList passo6 = empresa->passo(6);
+        passo6 << QVariant(devolvidos(QStringLiteral("F510CLI"), QStringLiteral("STUCLI = 'N'"), cliente));
+        servidor->programa(QStringLiteral("atualizaPedido"), ServidorEmpresa::resultado(passo4));
+        servidor->programa(QStringLiteral("atualizaCliente"), ServidorEmpresa::resultado(passo6));
+        servidor->limpaChamadas();
+
+        VE(p->toca(QStringLiteral("btAtualizar")));
+        VE(p->espera(QStringLiteral("btEnviar")));
+        foto(QStringLiteral("enviar-pedidos"));
+        VE(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        VE(p->toca(QStringLiteral("btEnviar")));
+        VE(p->some(QStringLiteral("gatWeb"), 60000));
+        servidor->limpaRoteiros();
+
+        QList<ServidorEmpresa::Chamada> exportacoes;
+        for (const auto& c : servidor->chamadas())
+            if (c.operacao == QLatin1String("comandoExporta"))
+                exportacoes << c;
+        QCOMPARE(exportacoes.size(), 1);
+        QCOMPARE(exportacoes.first().argumentos.value(0).toStringList(), esperado);
+        QCOMPARE(servidor->operacoesChamadas(),
+                 (QStringList{"atualizaUsuario", "comandoExporta", "atualizaPedido", "atualizaCliente"}));
+        // Sent, so gone from the device: the typed order and the new customer.
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF WHERE CODINT = 0").toInt(), 0);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI WHERE STUCLI IN ('N', 'A')").toInt(), 0);
+
+        VE(p->toca(QStringLiteral("btPedido")));
+        VE(p->espera(QStringLiteral("Lista de Pedidos")));
+        VE(p->esperaInicio(QStringLiteral("Pedido: 5")));
+        foto(QStringLiteral("pedidos-devolvidos"));
+    }
+
+    // The text the report's web view shows.
+    QString textoDaPagina(QQuickItem* web) {
+        web->setProperty("lido", QString());
+        QQmlExpression e(qmlContext(web), web,
+                         "runJavaScript('document.body.innerText', function(r) { lido = '' + r })");
+        e.evaluate();
+        if (!QTest::qWaitFor([&] { return !web->property("lido").toString().isEmpty(); }, 10000))
+            return QString();
+        return web->property("lido").toString();
+    }
+
+    void imprimePedido() {
+        voltaAoMenu();
+        VE(p->toca(QStringLiteral("btRelatorio")));
+        VE(p->toca(QStringLiteral("Impressão de Pedido")));
+        VE(p->digita(QStringLiteral("codigo"), QStringLiteral("5")));
+        VE(p->toca(QStringLiteral("btPesquisar")));
+        QQuickItem* web = p->espera(QStringLiteral("myWebView"), 15000);
+        VE(web);
+        QTRY_VERIFY_WITH_TIMEOUT(web->property("carregou").toBool(), 20000);
+        const QString texto = textoDaPagina(web);
+        QVERIFY2(texto.contains(QStringLiteral("PRODUTO BEBIDAS 5")) && texto.contains(QStringLiteral("PRODUTO HIGIENE 12")),
+                 qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("Total Geral")));
+        foto(QStringLiteral("impressao-pedido"));
+
+        VE(p->toca(QStringLiteral("btPdf")));
+        QObject* dialogo = janela()->findChild<QObject*>(QStringLiteral("dialogoPdf"));
+        for (QQuickItem* i = p->acha(QStringLiteral("btPdf")); i && !dialogo; i = i->parentItem())
+            dialogo = i->findChild<QObject*>(QStringLiteral("dialogoPdf"));
+        QVERIFY(dialogo);
+        QTRY_VERIFY(dialogo->property("visible").toBool());
+        // The person picks a folder of their own and names the file.
+        dialogo->setProperty("currentFolder", QUrl::fromLocalFile(amb->pasta()));
+        VE(p->espera(QStringLiteral("fileNameTextField")));
+        foto(QStringLiteral("salvar-pdf"));
+        VE(p->digita(QStringLiteral("fileNameTextField"), QStringLiteral("pedido5")));
+        // The dialog's own accept button, in the language the application runs in.
+        QQuickItem* aceita = nullptr;
+        for (const char* t : {"Salvar", "Abrir", "Save", "Open"})
+            if (!aceita)
+                aceita = p->acha(QString::fromUtf8(t));
+        VE(p->toca(aceita));
+        const QString destino = amb->pasta() + QStringLiteral("/pedido5.pdf");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(destino), 10000);
+        QProcess pdf;
+        pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), destino, QStringLiteral("-")});
+        QVERIFY(pdf.waitForFinished(20000));
+        const QString lido = QString::fromUtf8(pdf.readAllStandardOutput());
+        QVERIFY2(lido.contains(QStringLiteral("PRODUTO BEBIDAS 5")) && lido.contains(QStringLiteral("PRODUTO HIGIENE 12")),
+                 qPrintable(lido));
+        QVERIFY2(lido.contains(QStringLiteral("598")), qPrintable(lido));
+        foto(QStringLiteral("pdf-salvo"));
+    }
+
+    void saiEEntraDeNovo() {
+        voltaAoMenu();
+        VE(p->toca(QStringLiteral("btLogar")));
+        VE(p->espera(QStringLiteral("btOk")));
+        VE(p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        VE(p->toca(QStringLiteral("btOk")));
+        VE(p->espera(QStringLiteral("btCliente"), 8000));
+        // What was typed earlier is where it should be: the reminder, the order (now the
+        // company's), the message among the sent ones.
+        VE(p->toca(QStringLiteral("btAgenda")));
+        VE(p->esperaVer(QStringLiteral("Visita ao Mercado do Dia")));
+        voltaAoMenu();
+        VE(p->toca(QStringLiteral("btPedido")));
+        VE(p->esperaInicio(QStringLiteral("Pedido: 5")));
+        voltaAoMenu();
+        VE(p->toca(QStringLiteral("btMensagem")));
+        VE(p->toca(QStringLiteral("Enviadas (2)")));
+        VE(p->esperaVer(QStringLiteral("Pedido do Mercado do Dia")));
+        foto(QStringLiteral("fim-do-dia"));
     }
 };
 
