@@ -4,6 +4,7 @@
 #include "platform/remoting/AmfConstantes.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -165,7 +166,12 @@ void ServidorEmpresa::leu(QTcpSocket* s) {
         responde(s, 405, "Method Not Allowed", {}, "text/plain");
         return;
     }
+    QElapsedTimer preparo;
+    preparo.start();
+    const qsizetype antes = m_chamadas.size();
     atende(s, pedido.value(1), tipo, corpo);
+    if (m_chamadas.size() > antes)
+        emit atendida(m_chamadas.constLast().operacao, preparo.nsecsElapsed());
 }
 
 ServidorEmpresa::Roteiro ServidorEmpresa::roteiroDe(const QString& operacao) {

@@ -80,6 +80,9 @@ public:
 
 signals:
     void chamadaRecebida(const ServidorEmpresa::Chamada& chamada);
+    // A call handled: how long this server took from its last byte to the reply's bytes handed
+    // to the socket (building the result and encoding it; a scripted delay not counted).
+    void atendida(const QString& operacao, qint64 preparoNs);
 
 private:
     void novaConexao(QTcpServer* servidor);
