@@ -66,7 +66,7 @@ private:
         j.toca(produtosBt);
         QQuickItem* campo = nullptr;
         [&] { QTRY_VERIFY((campo = j.porNome(QStringLiteral("searchDES")))); }();
-        QTest::qWait(300); // the panel's opening transition
+        [&] { QVERIFY(j.pronta()); }();
         j.digita(campo, descricao);
         j.toca(j.porNome(QStringLiteral("btListar")));
         return j.porNome(QStringLiteral("spinnerProduto"));
@@ -98,17 +98,17 @@ private slots:
         QCOMPARE(t->codPro(), QStringLiteral("100 - REFRIGERANTE 2L"));
         QTRY_VERIFY(j.comTexto(QStringLiteral("100 - REFRIGERANTE 2L")));
         QTest::keyClick(j.jan(), Qt::Key_Escape); // closes the picker
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
 
         j.toca(j.comTexto(QStringLiteral("Faixa")));
         QQuickItem* faixa = nullptr;
         QTRY_VERIFY((faixa = j.comTexto(QStringLiteral("Desconto 5%  ·  comissão 3%"))));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         j.toca(faixa);
         QCOMPARE(t->tabPro(), QStringLiteral("5"));
         QCOMPARE(t->prcPro(), QStringLiteral("9.5"));
         QTest::keyClick(j.jan(), Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
 
         j.digita(j.porNome(QStringLiteral("qtdPro")), QStringLiteral("10"));
         QCOMPARE(t->itemVo().QTDPRO, 10.0);
@@ -152,7 +152,7 @@ private slots:
         j.toca(j.comTexto(QStringLiteral("⋮")));
         QQuickItem* proxima = nullptr;
         QTRY_VERIFY((proxima = j.comTexto(QStringLiteral("Próxima página"))));
-        QTest::qWait(200);
+        QVERIFY(j.pronta());
         j.toca(proxima);
         QTRY_COMPARE(linhas(), 10);
         QCOMPARE(t->lbPaginas(), QStringLiteral("2...2"));
@@ -229,7 +229,7 @@ private slots:
         j.toca(j.comTexto(QStringLiteral("Calc.")));
         QQuickItem* um = nullptr;
         QTRY_VERIFY((um = j.porNome(QStringLiteral("tecla1"))));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         for (const char* k : {"tecla1", "tecla2", "tecla+", "tecla3", "tecla="})
             j.toca(j.porNome(QString::fromLatin1(k)));
         QCOMPARE(t->calculadora()->lbExibe(), QStringLiteral("15"));

@@ -41,14 +41,14 @@ private:
     }
     void fechaPainel() {
         QTest::keyClick(j.jan(), Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
     }
     // On the item screen: a product found by part of its name, a band, a quantity, added.
     void incluiItem(ItensPedido* t, const QString& busca, const QString& produto, const char* quantidade,
                     int linhasDepois) {
         j.toca(texto(QStringLiteral("Produtos")));
         QQuickItem* campo = nome(QStringLiteral("searchDES"));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         j.digita(campo, busca);
         j.toca(j.porNome(QStringLiteral("btListar")));
         QQuickItem* produtos = j.porNome(QStringLiteral("spinnerProduto"));
@@ -59,7 +59,7 @@ private:
         QTRY_COMPARE(t->codPro(), produto);
         fechaPainel();
         j.toca(texto(QStringLiteral("Faixa")));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         j.toca(texto(QStringLiteral("Desconto 5%  ·  comissão 3%")));
         fechaPainel();
         j.digita(j.porNome(QStringLiteral("qtdPro")), QString::fromLatin1(quantidade));
@@ -91,7 +91,7 @@ private slots:
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
         j.toca(nome(QStringLiteral("btNovo")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
-        QTest::qWait(100);
+        QVERIFY(j.pronta());
 
         QQuickItem* cliente = nome(QStringLiteral("codCli"));
         QVERIFY(cliente);
@@ -99,7 +99,7 @@ private slots:
             return i->property("larguraPainel").isValid() &&
                    i->property("text").toString() == QLatin1String("Escolher");
         }));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         j.toca(comeca(QStringLiteral("5 - Bar do Zé")));
         auto* cab = b.tv->navegador().atual<CadastroPedidos>();
         QTRY_COMPARE(cab->pedidoVo().CODCLI, 5);
@@ -116,7 +116,7 @@ private slots:
         const QPoint c = JanelaTeste::centro(lista);
         j.desliza(c - QPoint(120, 0), c + QPoint(120, 0));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
-        QTest::qWait(100);
+        QVERIFY(j.pronta());
         cab = b.tv->navegador().atual<CadastroPedidos>();
         QCOMPARE(cab->pedidoVo().CODPDF, 24);
         QVERIFY(cab->pedidoVo().TOTPDF > 0);
