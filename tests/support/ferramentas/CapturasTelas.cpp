@@ -214,7 +214,9 @@ int main(int argc, char** argv) {
          }},
         {"cadastro-clientes-cidade.png",
          {"cidades.sql", "clientes.sql"},
-         {},
+         // The picker opens on SC for the company 1 user: give that state cities to list.
+         QStringLiteral("INSERT INTO F510CID (CODCID, NOMCID, ESTCID) VALUES"
+                        " (20, 'FLORIANOPOLIS', 'SC'), (21, 'BLUMENAU', 'SC'), (22, 'JOINVILLE', 'SC')"),
          [](TrilhoVenda& tv) {
              tv.navegador().push(QStringLiteral("CadastroClientes"));
              QTest::qWait(200);
@@ -329,6 +331,10 @@ int main(int argc, char** argv) {
              m->setSelEnviada(0);
              m->btVisualizar_clickHandler();
          }},
+        {"cadastro-mensagens-nova.png",
+         {"mensagens.sql"},
+         {},
+         [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("CadastroMensagens")); }},
         {"itens-pedido-produtos.png",
          {"telas_itens.sql"},
          QStringLiteral("UPDATE F530PDF SET PDFNOV = 'N' WHERE CODPDF = 7"),
