@@ -245,6 +245,14 @@ int main(int argc, char** argv) {
          {},
          [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("InfoFinanc")); }},
         {"agendas.png", {}, eventos, [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Agendas")); }},
+        {"agendas-filtro.png",
+         {},
+         eventos,
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Agendas"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Filtro"));
+         }},
         {"cadastro-agenda.png",
          {},
          eventos,
@@ -280,6 +288,14 @@ int main(int argc, char** argv) {
              p->setSearchINI(QStringLiteral("01/03/2024"));
              p->btFiltar_clickHandler();
              p->setSelecionado(2);
+         }},
+        {"pedidos-filtro.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Pedidos"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Filtro"));
          }},
         {"cadastro-pedidos-novo.png",
          {"telas_pedidos.sql"},
@@ -355,6 +371,17 @@ int main(int argc, char** argv) {
              t->spinnerProduto_clickHandler(0);
              t->qtdPro_changeHandler(QStringLiteral("6"));
              t->setSelecionado(1);
+         }},
+        {"itens-pedido-faixa.png",
+         {"telas_itens.sql"},
+         itensDoPedido,
+         [](TrilhoVenda& tv) {
+             ItensPedido* t = abreItens(tv);
+             t->setSearchDES(QStringLiteral("REFRIGERANTE"));
+             t->btListar_clickHandler();
+             t->spinnerProduto_clickHandler(0);
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Faixa"));
          }},
         {"itens-pedido-calculadora.png",
          {"telas_itens.sql"},
