@@ -117,6 +117,24 @@ void abreCallout(TrilhoVenda& tv, const QString& texto, int n = 0) {
     auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
     abreCallout(janela->contentItem(), texto, n);
 }
+// Scrolls the first visible flickable of the current screen to its end.
+bool rolaAoFim(QQuickItem* item) {
+    if (!item->isVisible())
+        return false;
+    if (item->inherits("QQuickFlickable")) {
+        item->setProperty("contentY", qMax(0.0, item->property("contentHeight").toReal() - item->height()));
+        return true;
+    }
+    for (QQuickItem* filho : item->childItems())
+        if (rolaAoFim(filho))
+            return true;
+    return false;
+}
+void rolaAoFim(TrilhoVenda& tv) {
+    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+    QTest::qWait(200);
+    rolaAoFim(janela->contentItem());
+}
 // The item screen of order 7 of the item-screen sample, as the header screen opens it.
 ItensPedido* abreItens(TrilhoVenda& tv) {
     Pedido p;
@@ -233,6 +251,14 @@ int main(int argc, char** argv) {
              abreLinha(tv, "BAR DO ZE");
              tv.navegador().atual<Clientes>()->btAbrir_clickHandler();
          }},
+        {"cadastro-clientes-fim.png",
+         {"cidades.sql", "clientes.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             abreLinha(tv, "BAR DO ZE");
+             tv.navegador().atual<Clientes>()->btAbrir_clickHandler();
+             rolaAoFim(tv);
+         }},
         {"cadastro-clientes-faltas.png",
          {"cidades.sql", "clientes.sql"},
          {},
@@ -261,6 +287,24 @@ int main(int argc, char** argv) {
              auto* a = tv.navegador().atual<Agendas>();
              a->setSelecionado(0);
              a->btVisualizar_clickHandler();
+         }},
+        {"cadastro-agenda-hora.png",
+         {},
+         eventos,
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Agendas"));
+             auto* a = tv.navegador().atual<Agendas>();
+             a->setSelecionado(0);
+             a->btVisualizar_clickHandler();
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Escolher"));
+         }},
+        {"cadastro-pedidos-fim.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroPedidos"));
+             rolaAoFim(tv);
          }},
         {"estoque-datas.png",
          {"telas_estoque.sql"},
@@ -351,6 +395,14 @@ int main(int argc, char** argv) {
          {"mensagens.sql"},
          {},
          [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("CadastroMensagens")); }},
+        {"cadastro-mensagens-destinatarios.png",
+         {"mensagens.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroMensagens"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Adicionar"));
+         }},
         {"itens-pedido-produtos.png",
          {"telas_itens.sql"},
          QStringLiteral("UPDATE F530PDF SET PDFNOV = 'N' WHERE CODPDF = 7"),
