@@ -299,6 +299,14 @@ int main(int argc, char** argv) {
              QTest::qWait(200);
              abreCallout(tv, QStringLiteral("Escolher"));
          }},
+        {"cadastro-pedidos-cliente.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroPedidos"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Escolher"));
+         }},
         {"cadastro-pedidos-fim.png",
          {"telas_pedidos.sql"},
          {},
@@ -395,6 +403,25 @@ int main(int argc, char** argv) {
          {"mensagens.sql"},
          {},
          [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("CadastroMensagens")); }},
+        {"mensagens-enviadas.png",
+         {"mensagens.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Mensagens"));
+             auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+             QTest::qWait(200);
+             std::function<QQuickItem*(QQuickItem*)> aba = [&](QQuickItem* i) -> QQuickItem* {
+                 if (i->property("text").toString().startsWith(QLatin1String("Enviadas")))
+                     return i;
+                 for (QQuickItem* f : i->childItems())
+                     if (QQuickItem* r = aba(f))
+                         return r;
+                 return nullptr;
+             };
+             if (QQuickItem* b = aba(janela->contentItem()))
+                 QTest::mouseClick(janela, Qt::LeftButton, {},
+                                   b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint());
+         }},
         {"cadastro-mensagens-destinatarios.png",
          {"mensagens.sql"},
          {},
