@@ -146,6 +146,37 @@ private slots:
             daNova += g.TEXTO.contains(QStringLiteral("'Sabão'")) ? 1 : 0;
         QCOMPARE(daNova, 1);
     }
+
+    // The customer picker's rows carry the name and, on a second line, the city: a person must
+    // read both, so each row is as tall as its text.
+    void seletorDeClienteMostraAsDuasLinhas_data() { doMenuAoPedidoSalvo_data(); }
+    void seletorDeClienteMostraAsDuasLinhas() {
+        QFETCH(bool, comToque);
+        j.toque = comToque;
+        b.comJanela = true;
+        b.monta({"telas_pedidos.sql"});
+        b.tv->inicia();
+        QVERIFY(j.jan() && QTest::qWaitForWindowExposed(j.jan()));
+        b.popups().fechaTodos();
+        b.tv->navegador().push(QStringLiteral("MenuPrincipal"));
+        j.toca(texto(QStringLiteral("Pedidos")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
+        j.toca(nome(QStringLiteral("btNovo")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
+        QTest::qWait(100);
+        j.toca(JanelaTeste::acha(nome(QStringLiteral("codCli")), [](QQuickItem* i) {
+            return i->property("larguraPainel").isValid() && i->property("text").toString() == QLatin1String("Escolher");
+        }));
+        QQuickItem* lista = nome(QStringLiteral("spinnerCliente"));
+        QVERIFY(lista);
+        QQuickItem* linha = nullptr;
+        QTRY_VERIFY((linha = JanelaTeste::linha(lista, 0)));
+        QVERIFY(linha->property("text").toString().contains(QLatin1Char('\n')));
+        auto* texto = linha->property("contentItem").value<QQuickItem*>();
+        QVERIFY(texto);
+        QVERIFY2(texto->height() >= texto->implicitHeight(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(texto->height()).arg(texto->implicitHeight())));
+    }
 };
 
 int main(int argc, char** argv) {

@@ -218,7 +218,7 @@ TelaBase {
                         id: calloutbuttonTabela
                         objectName: "calloutbuttonTabela"
                         text: "Faixa"
-                        larguraPainel: 200
+                        larguraPainel: Math.min(pagina.width - 24, 340) // room for a whole band caption
                         onAbriu: pagina.tela.calloutbuttonTabela_openHandler()
                         ListaSpinner {
                             objectName: "spinnerComissao"
