@@ -579,6 +579,9 @@ private slots:
         QTest::newRow("segundo comando depois de comentario")
             << 1 << "INSERT INTO F510CID (CODCID) VALUES (2); /* fim */ DELETE FROM F511PRO"
             << "Mais de um comando";
+        QTest::newRow("comentario depois do ponto e virgula")
+            << 1 << "DELETE FROM F510CID; -- fim"
+            << "Mais de um comando";
         QTest::newRow("segundo comando depois de comentario de linha")
             << 1 << "INSERT INTO F510CID (CODCID) VALUES (2); -- fim\nDELETE FROM F511PRO"
             << "Mais de um comando";
@@ -720,6 +723,9 @@ private slots:
                                                        "(1, DATE('now', 'localtime'), UPPER('sp'))"
                                                     << QStringList{"1|2024-03-07|SP"};
         QTest::newRow("consulta sozinha") << "SELECT COUNT(*) FROM F599USU" << QStringList{};
+        QTest::newRow("acentos e brancos depois do ponto e virgula")
+            << QStringLiteral("INSERT INTO F510CID (CODCID, NOMCID, ESTCID) VALUES (2, 'SÃO JOSÉ', 'SP');  \n\t")
+            << QStringList{QStringLiteral("2|SÃO JOSÉ|SP")};
     }
     void confinamento_permite() {
         QFETCH(QString, texto);

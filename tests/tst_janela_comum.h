@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <functional>
 
 struct JanelaTeste {
@@ -15,6 +16,9 @@ struct JanelaTeste {
     bool toque = false;
 
     QQuickWindow* jan() const { return qobject_cast<QQuickWindow*>(b.tv->engine()->rootObjects().value(0)); }
+    // The window's layouts have run: items stand where they are shown and lists hold their rows.
+    // A loaded machine may not have run that pass yet when a screen or panel has just opened.
+    bool pronta() const { return QQuickTest::qWaitForPolish(jan()); }
 
     static QQuickItem* acha(QQuickItem* i, const std::function<bool(QQuickItem*)>& casa) {
         if (!i || !i->isVisible())
@@ -40,6 +44,8 @@ struct JanelaTeste {
     }
     // The n-th row of a list view, at its place in the window.
     static QQuickItem* linha(QQuickItem* lista, int n) {
+        if (!lista || !QQuickTest::qWaitForPolish(lista->window()))
+            return nullptr;
         QQuickItem* l = nullptr;
         QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, l), Q_ARG(int, n));
         return l;
@@ -73,7 +79,7 @@ struct JanelaTeste {
         QTest::qWait(60);
     }
     void toca(QQuickItem* i) {
-        if (!i)
+        if (!i || !pronta())
             return QTest::qFail("nada a tocar", __FILE__, __LINE__);
         toca(centro(i));
     }

@@ -1,8 +1,9 @@
 // The item screen in the application's window under real pointer input, once with the mouse
 // and once with touch: pick a product by part of its description, tap a band, type a quantity,
-// add, take the item back; an order of 60 items pages to all of them; an invoiced order shows
-// only its list.
+// add, take the item back; a search of 95 products scrolls to the last of them; an order of 60
+// items pages to all of them; an invoiced order shows only its list.
 #include "controllers/ItemController.h"
+#include "controllers/ProdutoController.h"
 #include "models/RegistroObservavel.h"
 #include "platform/Navigator.h"
 #include "tst_janela_comum.h"
@@ -58,6 +59,19 @@ private:
         QVERIFY(lista()->property("atYEnd").toBool());
     }
 
+    // Opens the product picker, types a description and taps "Listar": the product spinner.
+    QQuickItem* busca(const QString& descricao) {
+        QQuickItem* produtosBt = nullptr;
+        [&] { QTRY_VERIFY((produtosBt = j.comTexto(QStringLiteral("Produtos")))); }();
+        j.toca(produtosBt);
+        QQuickItem* campo = nullptr;
+        [&] { QTRY_VERIFY((campo = j.porNome(QStringLiteral("searchDES")))); }();
+        [&] { QVERIFY(j.pronta()); }();
+        j.digita(campo, descricao);
+        j.toca(j.porNome(QStringLiteral("btListar")));
+        return j.porNome(QStringLiteral("spinnerProduto"));
+    }
+
     static void entradas() {
         QTest::addColumn<bool>("comToque");
         QTest::newRow("mouse") << false;
@@ -75,16 +89,8 @@ private slots:
         QVERIFY(t);
         QCOMPARE(linhas(), 0);
 
-        QQuickItem* produtosBt = nullptr;
-        QTRY_VERIFY((produtosBt = j.comTexto(QStringLiteral("Produtos"))));
-        j.toca(produtosBt);
-        QQuickItem* busca = nullptr;
-        QTRY_VERIFY((busca = j.porNome(QStringLiteral("searchDES"))));
-        QTest::qWait(300); // the panel's opening transition
-        j.digita(busca, QStringLiteral("frige"));
+        QQuickItem* produtos = busca(QStringLiteral("frige"));
         QCOMPARE(t->searchDES(), QStringLiteral("frige"));
-        j.toca(j.porNome(QStringLiteral("btListar")));
-        QQuickItem* produtos = j.porNome(QStringLiteral("spinnerProduto"));
         QTRY_COMPARE(produtos->property("count").toInt(), 1);
         QQuickItem* linha = nullptr;
         QTRY_VERIFY((linha = JanelaTeste::linha(produtos, 0)));
@@ -92,17 +98,17 @@ private slots:
         QCOMPARE(t->codPro(), QStringLiteral("100 - REFRIGERANTE 2L"));
         QTRY_VERIFY(j.comTexto(QStringLiteral("100 - REFRIGERANTE 2L")));
         QTest::keyClick(j.jan(), Qt::Key_Escape); // closes the picker
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
 
         j.toca(j.comTexto(QStringLiteral("Faixa")));
         QQuickItem* faixa = nullptr;
         QTRY_VERIFY((faixa = j.comTexto(QStringLiteral("Desconto 5%  ·  comissão 3%"))));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         j.toca(faixa);
         QCOMPARE(t->tabPro(), QStringLiteral("5"));
         QCOMPARE(t->prcPro(), QStringLiteral("9.5"));
         QTest::keyClick(j.jan(), Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
 
         j.digita(j.porNome(QStringLiteral("qtdPro")), QStringLiteral("10"));
         QCOMPARE(t->itemVo().QTDPRO, 10.0);
@@ -146,7 +152,7 @@ private slots:
         j.toca(j.comTexto(QStringLiteral("⋮")));
         QQuickItem* proxima = nullptr;
         QTRY_VERIFY((proxima = j.comTexto(QStringLiteral("Próxima página"))));
-        QTest::qWait(200);
+        QVERIFY(j.pronta());
         j.toca(proxima);
         QTRY_COMPARE(linhas(), 10);
         QCOMPARE(t->lbPaginas(), QStringLiteral("2...2"));
@@ -154,6 +160,47 @@ private slots:
         QTRY_VERIFY(JanelaTeste::linha(lista(), 9));
         QCOMPARE(JanelaTeste::linha(lista(), 9)->property("rotulo").toString(),
                  QStringLiteral("1060 - ITEM 60"));
+    }
+
+    // A search with more products than one page: the spinner shows the first page at once and
+    // the later ones as it is scrolled, down to the last product, which can be picked.
+    void seletorRolaAlemDaPrimeiraPagina_data() { entradas(); }
+    void seletorRolaAlemDaPrimeiraPagina() {
+        QFETCH(bool, comToque);
+        j.toque = comToque;
+        auto* t = abre(7);
+        QVERIFY(t);
+        b.amb->carregaFixture(QStringLiteral("itens_produtos_paginas.sql"));
+        QQuickItem* spinner = busca(QStringLiteral("produto"));
+        QTRY_COMPARE(spinner->property("count").toInt(), ProdutoController::tamanhoPagina);
+        QTRY_VERIFY(!b.tv->produtoController()->contagemPendente());
+        QCOMPARE(spinner->property("count").toInt(), ProdutoController::tamanhoPagina);
+        QTRY_VERIFY(JanelaTeste::linha(spinner, 0));
+        QCOMPARE(JanelaTeste::linha(spinner, 0)->property("rotulo").toString(),
+                 QStringLiteral("1001 - PRODUTO 001\nPreço: 2.0               Qtde.Estoque.:1.0"));
+
+        const QPoint c = JanelaTeste::centro(spinner);
+        for (int k = 0;
+             k < 60 && !(spinner->property("atYEnd").toBool() && spinner->property("count").toInt() == 95);
+             ++k) {
+            j.desliza(c + QPoint(0, 70), c - QPoint(0, 70));
+            QTRY_VERIFY(!spinner->property("moving").toBool());
+        }
+        QCOMPARE(spinner->property("count").toInt(), 95);
+        QVERIFY(spinner->property("atYEnd").toBool());
+        QQuickItem* ultima = nullptr;
+        QTRY_VERIFY((ultima = JanelaTeste::linha(spinner, 94)));
+        QCOMPARE(ultima->property("rotulo").toString(),
+                 QStringLiteral("1095 - PRODUTO 095\nPreço: 2.0               Qtde.Estoque.:95.0"));
+        j.toca(ultima);
+        QCOMPARE(t->codPro(), QStringLiteral("1095 - PRODUTO 095"));
+        QCOMPARE(t->indiceProduto(), 94);
+        // Every row came once, in the list's order.
+        const auto& l = b.tv->produtoController()->dataProvider();
+        QVERIFY(l);
+        QCOMPARE(l->size(), 95);
+        for (int k = 0; k < 95; ++k)
+            QCOMPARE(l->at(k).CODPRO, 1001 + k);
     }
 
     void pedidoFaturadoSoALista() {
@@ -182,7 +229,7 @@ private slots:
         j.toca(j.comTexto(QStringLiteral("Calc.")));
         QQuickItem* um = nullptr;
         QTRY_VERIFY((um = j.porNome(QStringLiteral("tecla1"))));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         for (const char* k : {"tecla1", "tecla2", "tecla+", "tecla3", "tecla="})
             j.toca(j.porNome(QString::fromLatin1(k)));
         QCOMPARE(t->calculadora()->lbExibe(), QStringLiteral("15"));

@@ -41,14 +41,14 @@ private:
     }
     void fechaPainel() {
         QTest::keyClick(j.jan(), Qt::Key_Escape);
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
     }
     // On the item screen: a product found by part of its name, a band, a quantity, added.
     void incluiItem(ItensPedido* t, const QString& busca, const QString& produto, const char* quantidade,
                     int linhasDepois) {
         j.toca(texto(QStringLiteral("Produtos")));
         QQuickItem* campo = nome(QStringLiteral("searchDES"));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         j.digita(campo, busca);
         j.toca(j.porNome(QStringLiteral("btListar")));
         QQuickItem* produtos = j.porNome(QStringLiteral("spinnerProduto"));
@@ -59,7 +59,7 @@ private:
         QTRY_COMPARE(t->codPro(), produto);
         fechaPainel();
         j.toca(texto(QStringLiteral("Faixa")));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         j.toca(texto(QStringLiteral("Desconto 5%  ·  comissão 3%")));
         fechaPainel();
         j.digita(j.porNome(QStringLiteral("qtdPro")), QString::fromLatin1(quantidade));
@@ -91,7 +91,7 @@ private slots:
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
         j.toca(nome(QStringLiteral("btNovo")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
-        QTest::qWait(100);
+        QVERIFY(j.pronta());
 
         QQuickItem* cliente = nome(QStringLiteral("codCli"));
         QVERIFY(cliente);
@@ -99,7 +99,7 @@ private slots:
             return i->property("larguraPainel").isValid() &&
                    i->property("text").toString() == QLatin1String("Escolher");
         }));
-        QTest::qWait(300);
+        QVERIFY(j.pronta());
         j.toca(comeca(QStringLiteral("5 - Bar do Zé")));
         auto* cab = b.tv->navegador().atual<CadastroPedidos>();
         QTRY_COMPARE(cab->pedidoVo().CODCLI, 5);
@@ -116,7 +116,7 @@ private slots:
         const QPoint c = JanelaTeste::centro(lista);
         j.desliza(c - QPoint(120, 0), c + QPoint(120, 0));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
-        QTest::qWait(100);
+        QVERIFY(j.pronta());
         cab = b.tv->navegador().atual<CadastroPedidos>();
         QCOMPARE(cab->pedidoVo().CODPDF, 24);
         QVERIFY(cab->pedidoVo().TOTPDF > 0);
@@ -145,6 +145,37 @@ private slots:
         for (const Generico& g : b.tv->itemController()->dataProviderGenerico().value_or(QList<Generico>()))
             daNova += g.TEXTO.contains(QStringLiteral("'Sabão'")) ? 1 : 0;
         QCOMPARE(daNova, 1);
+    }
+
+    // The customer picker's rows carry the name and, on a second line, the city: a person must
+    // read both, so each row is as tall as its text.
+    void seletorDeClienteMostraAsDuasLinhas_data() { doMenuAoPedidoSalvo_data(); }
+    void seletorDeClienteMostraAsDuasLinhas() {
+        QFETCH(bool, comToque);
+        j.toque = comToque;
+        b.comJanela = true;
+        b.monta({"telas_pedidos.sql"});
+        b.tv->inicia();
+        QVERIFY(j.jan() && QTest::qWaitForWindowExposed(j.jan()));
+        b.popups().fechaTodos();
+        b.tv->navegador().push(QStringLiteral("MenuPrincipal"));
+        j.toca(texto(QStringLiteral("Pedidos")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
+        j.toca(nome(QStringLiteral("btNovo")));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
+        QTest::qWait(100);
+        j.toca(JanelaTeste::acha(nome(QStringLiteral("codCli")), [](QQuickItem* i) {
+            return i->property("larguraPainel").isValid() && i->property("text").toString() == QLatin1String("Escolher");
+        }));
+        QQuickItem* lista = nome(QStringLiteral("spinnerCliente"));
+        QVERIFY(lista);
+        QQuickItem* linha = nullptr;
+        QTRY_VERIFY((linha = JanelaTeste::linha(lista, 0)));
+        QVERIFY(linha->property("text").toString().contains(QLatin1Char('\n')));
+        auto* texto = linha->property("contentItem").value<QQuickItem*>();
+        QVERIFY(texto);
+        QVERIFY2(texto->height() >= texto->implicitHeight(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(texto->height()).arg(texto->implicitHeight())));
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <QtWebView/QtWebView>
 #include <functional>
 
@@ -66,8 +67,16 @@ private:
         }
         QTest::qWait(50);
     }
-    void toca(QQuickItem* i) { toca(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint()); }
+    // Where an item is shown is known once the window's layouts have run; a panel that has just
+    // opened may not have had that pass yet on a loaded machine.
+    void toca(QQuickItem* i) {
+        if (!i || !QQuickTest::qWaitForPolish(janela))
+            return QTest::qFail("nada a tocar", __FILE__, __LINE__);
+        toca(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+    }
     void tocaDuasVezes(QQuickItem* i) {
+        if (!i || !QQuickTest::qWaitForPolish(janela))
+            return QTest::qFail("nada a tocar", __FILE__, __LINE__);
         const QPoint p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
         if (toque) {
             for (int n = 0; n < 2; ++n) {

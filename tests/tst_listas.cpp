@@ -1,6 +1,7 @@
 // The paged lists at catalogue scale: the application's own indexes (made at every opening and
 // after a rebuild, beside the 31 tables), the plans of the list queries and of their counts (no
-// scan of a large table), and counts that come after the rows, off the calling thread.
+// scan of a large table; the item screen's picker too), and counts that come after the rows, off
+// the calling thread.
 #include "AmbienteTeste.h"
 #include "GeradorCatalogo.h"
 #include "RelogioTeste.h"
@@ -9,6 +10,7 @@
 #include "controllers/FinanceiroController.h"
 #include "controllers/PedidoController.h"
 #include "controllers/ProdutoController.h"
+#include "views/componentes/SeletorProduto.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -142,6 +144,34 @@ private slots:
                })
             << QStringList{"FV_F511PRO_DESPRO", "FV_F530PDF_CLIENTE", "FV_F530IPF_PEDIDO", "FV_F511PRM_PRODUTO"}
             << (produtos + QStringList{"IT", "D", "R", "F530PDF", "F530IPF", "F511PRM"});
+        // The item screen's picker: its conditions, its first page and the next one as it scrolls.
+        const QStringList itens = produtos + QStringList{"IT", "D", "R", "EPD", "EIT", "F530PDF", "F530IPF", "F511PRM"};
+        const auto seletor = [](auto prepara, int inicio) {
+            return Acao([prepara, inicio](auto& p, auto&, auto&, auto&) {
+                SeletorProduto s(nullptr);
+                prepara(s);
+                p.getAll(inicio, "1", "15", 20, s.filtro(7), "S", "S", "2", "1", "7",
+                         inicio ? Contagem::sabida(1) : Contagem(Contagem::Imediata));
+            });
+        };
+        const QStringList indicesItens{"FV_F511PRO_DESPRO", "FV_F530PDF_CLIENTE", "FV_F530IPF_PEDIDO",
+                                       "FV_F511PRM_PRODUTO"};
+        QTest::newRow("itens: nada digitado") << seletor([](SeletorProduto&) {}, 0) << indicesItens << itens;
+        QTest::newRow("itens: descricao, pagina seguinte")
+            << seletor([](SeletorProduto& s) { s.searchDES = "cerveja"; }, 40) << indicesItens << itens;
+        QTest::newRow("itens: codigo") << seletor([](SeletorProduto& s) { s.searchCOD = "1000"; }, 0)
+                                       << indicesItens << itens;
+        QTest::newRow("itens: descricao e grupo")
+            << seletor(
+                   [](SeletorProduto& s) {
+                       s.searchDES = "a";
+                       s.ckGrupo = true;
+                       s.grupoVo.CODGFA = 4;
+                   },
+                   0)
+            << indicesItens << (itens + QStringList{"I", "F511IFA"});
+        QTest::newRow("itens: ja comprados") << seletor([](SeletorProduto& s) { s.ckUltPrc = true; }, 0)
+                                             << indicesItens << itens;
         QTest::newRow("produtos: um produto pelo codigo")
             << Acao([](auto& p, auto&, auto&, auto&) {
                    p.getAll(0, "1", "15", 20, Filtro("P.CODPRO = ?", {100005}), "N", "S", "2", "1");

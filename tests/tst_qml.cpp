@@ -11,6 +11,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <QtWebView/QtWebView>
 
 namespace {
@@ -120,6 +121,8 @@ private slots:
         };
         tv.navegador().push(QStringLiteral("Produtos"));
         QTRY_VERIFY2(textos().contains(QStringLiteral("1...3")), qPrintable(textos().join('|')));
+        // The label can show before the list is laid out under the swipe.
+        QVERIFY(QQuickTest::qWaitForPolish(janela));
         const QPoint meio(janela->width() / 2, janela->height() / 2);
         QTest::mousePress(janela, Qt::LeftButton, {}, meio + QPoint(120, 0));
         for (int i = 1; i <= 12; ++i)

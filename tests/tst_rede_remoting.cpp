@@ -178,6 +178,21 @@ private slots:
         QCOMPARE(c.argumentos, (QVariantList{QVariant(QVariantList(comandos.cbegin(), comandos.cend()))}));
     }
 
+    // The body goes out in many pieces of the network stack's own size; all of it arrives once.
+    void exportacaoGrande_chegaIntacta() {
+        servidor->programa("comandoExporta", ServidorEmpresa::resultado("OK"));
+        QStringList comandos;
+        for (int i = 0; i < 30000; ++i)
+            comandos.append(QStringLiteral("INSERT INTO F530IPF VALUES (900, %1, 'Atenção nº %1')").arg(i));
+        ServicoSincronizacao s("127.0.0.1", Servico);
+        s.comandoExporta(comandos);
+        const Fim fim = espera(s, 30000);
+        QVERIFY2(fim.resultado, qPrintable(fim.falha.codigo + " " + fim.falha.detalhe));
+        QCOMPARE(servidor->chamadas().size(), 1);
+        QCOMPARE(servidor->chamadas().first().argumentos,
+                 (QVariantList{QVariant(QVariantList(comandos.cbegin(), comandos.cend()))}));
+    }
+
     void operacaoNomeada_sinaisProprios() {
         servidor->programa("atualizaCidade", ServidorEmpresa::resultado(listas({{"A"}})));
         servidor->programa("atualizaProduto", ServidorEmpresa::falha("sem produtos"));
@@ -247,17 +262,65 @@ private slots:
         QCOMPARE(fim.falha.codigo, codigo);
         QVERIFY2(fim.falha.detalhe.contains(detalhe), qPrintable(fim.falha.detalhe));
         QVERIFY(fim.naThreadDaInterface);
-        // Qt's HTTP stack sends a request once more when the connection closes before any reply.
-        if (roteiro.tipo == ServidorEmpresa::Tipo::FechaConexao || roteiro.tipo == ServidorEmpresa::Tipo::ReiniciaConexao)
-            QVERIFY(servidor->chamadas().size() >= 1);
-        else
-            QCOMPARE(servidor->chamadas().size(), 1);
+        QCOMPARE(servidor->chamadas().size(), 1);
         if (roteiro.tipo == ServidorEmpresa::Tipo::Atraso) {
             // The late reply finds the call over: still one signal in all.
             QTest::qWait(roteiro.atrasoMs + 300);
         }
         QCOMPARE(resultados.size(), 0);
         QCOMPARE(falhas.size(), 1);
+    }
+
+    // A server may apply a request and then drop the connection before it replies: the call
+    // ends in a fault and the request is never sent again behind the caller's back, neither on
+    // a new connection nor on one kept open from an earlier reply.
+    void conexaoCaiAposOPedido_chegaUmaVez_data() {
+        QTest::addColumn<ServidorEmpresa::Roteiro>("roteiro");
+        QTest::addColumn<bool>("conexaoMantida");
+        QTest::newRow("fechada, conexao nova") << ServidorEmpresa::fechaConexao() << false;
+        QTest::newRow("fechada, conexao mantida") << ServidorEmpresa::fechaConexao() << true;
+        QTest::newRow("reiniciada, conexao nova") << ServidorEmpresa::reiniciaConexao() << false;
+        QTest::newRow("reiniciada, conexao mantida") << ServidorEmpresa::reiniciaConexao() << true;
+    }
+    void conexaoCaiAposOPedido_chegaUmaVez() {
+        QFETCH(ServidorEmpresa::Roteiro, roteiro);
+        QFETCH(bool, conexaoMantida);
+        servidor->mantemConexoes(conexaoMantida);
+        servidor->programa("atualizaCidade", ServidorEmpresa::resultado(listas({{"A"}})));
+        servidor->programa("comandoExporta", roteiro);
+        ServicoSincronizacao s("127.0.0.1", Servico);
+        QSignalSpy falhas(&s, &ServicoSincronizacao::falha);
+        for (int vez = 1; vez <= 2; ++vez) {
+            if (conexaoMantida) {
+                s.atualizaCidade();
+                const Fim ok = espera(s);
+                QVERIFY2(ok.resultado, qPrintable(ok.falha.codigo + " " + ok.falha.detalhe));
+            }
+            s.comandoExporta({"INSERT INTO F530PDF VALUES (900)"});
+            const Fim fim = espera(s);
+            QVERIFY(!fim.resultado);
+            QCOMPARE(fim.op, Op::ComandoExporta);
+            QCOMPARE(fim.falha.codigo, QString::fromLatin1(FalhaRemota::ConexaoEncerrada));
+            QVERIFY2(
+                fim.falha.detalhe.startsWith(QStringLiteral("O servidor %1 encerrou a conexão sem responder.")
+                                                 .arg(ServicoSincronizacao::endpoint("127.0.0.1"))),
+                qPrintable(fim.falha.detalhe));
+            QVERIFY2(!fim.falha.detalhe.contains("Unknown error"), qPrintable(fim.falha.detalhe));
+            QCOMPARE(falhas.size(), vez);
+        }
+        // Let anything queued in the network stack reach the server before counting.
+        QTest::qWait(300);
+        const QList<ServidorEmpresa::Chamada> chamadas = servidor->chamadas();
+        QStringList esperado{"comandoExporta", "comandoExporta"};
+        if (conexaoMantida)
+            esperado = QStringList{"atualizaCidade", "comandoExporta", "atualizaCidade", "comandoExporta"};
+        QCOMPARE(servidor->operacoesChamadas(), esperado);
+        if (conexaoMantida) {
+            // Each export went out on the connection its successful call had left open.
+            QCOMPARE(chamadas[1].conexao, chamadas[0].conexao);
+            QCOMPARE(chamadas[3].conexao, chamadas[2].conexao);
+        }
+        QCOMPARE(falhas.size(), 2);
     }
 
     void conexaoRecusada() {

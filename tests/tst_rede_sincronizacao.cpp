@@ -426,6 +426,51 @@ private slots:
         QCOMPARE(operacoes().last(), QStringLiteral("comandoExporta"));
     }
 
+    // A server that drops the connection after reading a request may already have applied it:
+    // one tap sends the export once and each import attempt goes out once, on new connections
+    // and on ones kept open by the calls before; the typed orders stay for the next run.
+    void conexaoCaiAposOPedido_cadaTentativaChegaUmaVez_data() {
+        QTest::addColumn<bool>("conexoesMantidas");
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<int>("tentativas");
+        QTest::addColumn<QString>("texto");
+        for (bool mantidas : {false, true}) {
+            const char* sufixo = mantidas ? ", conexoes mantidas" : ", uma conexao por chamada";
+            QTest::addRow("exportacao%s", sufixo)
+                << mantidas << "comandoExporta" << 1
+                << "E020 - Erro ao EXPORTAR informações.\nAtualização cancelada.";
+            QTest::addRow("pedidos%s", sufixo)
+                << mantidas << "atualizaPedido" << 5
+                << "E018 - Erro ao BUSCAR pedidos.\nTentativas excedidas.Atualização cancelada.";
+        }
+    }
+    void conexaoCaiAposOPedido_cadaTentativaChegaUmaVez() {
+        QFETCH(bool, conexoesMantidas);
+        QFETCH(QString, operacao);
+        QFETCH(int, tentativas);
+        QFETCH(QString, texto);
+        srv->mantemConexoes(conexoesMantidas);
+        const bool exportacao = operacao == QLatin1String("comandoExporta");
+        if (exportacao) {
+            sincronizado();
+            amb->carregaFixture("sincronizacao_exportacao.sql");
+        }
+        srv->programa(operacao, ServidorEmpresa::fechaConexao());
+        auto* p = abre();
+        if (!exportacao) {
+            p->setNomUsu("JOANA");
+            p->setSenUsu("1234");
+        }
+        p->btOk_clickHandler();
+        QVERIFY(esperaFim());
+        QVERIFY2(alerta().startsWith(texto), qPrintable(alerta()));
+        QVERIFY2(alerta().contains(FalhaRemota::ConexaoEncerrada), qPrintable(alerta()));
+        QCOMPARE(chamadasDe(operacao), tentativas);
+        QCOMPARE(operacoes().last(), operacao);
+        if (exportacao)
+            QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF WHERE CODPDF = 900").toInt(), 1);
+    }
+
     // ---- the login step ----
 
     void login_listaVazia_nadaMuda() {

@@ -26,6 +26,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <QtWebView/QtWebView>
 #include <functional>
 
@@ -82,8 +83,7 @@ private:
             return nullptr;
         b.popups().fechaTodos();
         T* t = b.abre<T>(nome);
-        QTest::qWait(100);
-        return t;
+        return QQuickTest::qWaitForPolish(jan()) ? t : nullptr;
     }
     static QQuickItem* acha(QQuickItem* i, const std::function<bool(QQuickItem*)>& casa) {
         if (!i->isVisible())
@@ -109,7 +109,10 @@ private:
         return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
     }
     // The n-th row shown, at its place in the window.
+    // Rows are laid out in the window's polish pass, which a loaded machine may not have run yet.
     QQuickItem* linha(QQuickItem* lista, int n) {
+        if (!QQuickTest::qWaitForPolish(lista->window()))
+            return nullptr;
         QQuickItem* l = nullptr;
         QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, l), Q_ARG(int, n));
         return l;
@@ -142,7 +145,12 @@ private:
         solta(p);
         QTest::qWait(50);
     }
-    void toca(QQuickItem* i) { toca(centro(i)); }
+    // Where an item is shown is known once the window's layouts have run.
+    void toca(QQuickItem* i) {
+        if (!i || !QQuickTest::qWaitForPolish(jan()))
+            return QTest::qFail("nada a tocar", __FILE__, __LINE__);
+        toca(centro(i));
+    }
     void desliza(QPoint de, QPoint ate) {
         pressiona(de);
         const int passos = 12;
@@ -234,7 +242,7 @@ private:
         QVERIFY(jan() && QTest::qWaitForWindowExposed(jan()));
         b.popups().fechaTodos();
         b.tv->navegador().push(QStringLiteral("MenuPrincipal"));
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(jan()));
     }
 
 private slots:
@@ -345,7 +353,7 @@ private slots:
         toca(comTexto(QStringLiteral("Filtro")));
         QQuickItem* casa = nullptr;
         QTRY_VERIFY((casa = comTexto(QStringLiteral("CASA"))));
-        QTest::qWait(300); // the panel's opening transition
+        QVERIFY(QQuickTest::qWaitForPolish(jan())); // the panel lays out its entries
         toca(casa);
         QCOMPARE(t->indiceGrupo(), 1);
         QQuickItem* tabelas = comTexto(QStringLiteral("TABELA PADRAO"))->parentItem()->parentItem();
@@ -508,10 +516,10 @@ private slots:
         abreMenu();
         toca(comTexto(QStringLiteral("Pedidos")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(jan()));
         toca(porNome(QStringLiteral("btNovo")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(jan()));
         auto* t = b.tv->navegador().atual<CadastroPedidos>();
         toca(porNome(QStringLiteral("btItens")));
         QTRY_COMPARE(b.popups().quantidade(), 1);
@@ -528,7 +536,7 @@ private slots:
         QCOMPARE(t->campos().value("codOpe").toString(), QStringLiteral("Normal"));
         jan()->contentItem()->forceActiveFocus();
         QTest::keyClick(jan(), Qt::Key_Escape);
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(jan()));
         toca(porNome(QStringLiteral("ckRetirar")));
         QTRY_COMPARE(t->pedidoVo().RETPDV, QStringLiteral("S"));
         toca(porNome(QStringLiteral("btItens")));
@@ -543,7 +551,7 @@ private slots:
         abreMenu(QStringLiteral("UPDATE F599USU SET USASUP = 'S' WHERE CODUSU = 15;"));
         toca(comTexto(QStringLiteral("Supervisor")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("SenhaSupervisor"));
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(jan()));
         auto* s = b.tv->navegador().atual<SenhaSupervisor>();
         QCOMPARE(s->datPdf(), QStringLiteral("07/03/2024"));
         toca(porNome(QStringLiteral("btSenha")));
@@ -559,7 +567,7 @@ private slots:
         toca(comTexto(QStringLiteral("150 - Maria")));
         QTRY_COMPARE(s->codVen(), QStringLiteral("150 - Maria"));
         QTest::keyClick(jan(), Qt::Key_Escape);
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(jan()));
         toca(porNome(QStringLiteral("btSenha")));
         const QString codigo = PedidoController::validaSenha(QStringLiteral("07/03/2024"), 30, 150);
         QTRY_COMPARE(porNome(QStringLiteral("senPdf"))->property("text").toString(), codigo);
@@ -573,7 +581,7 @@ private slots:
         lista->setSelecionado(0);
         lista->btVisualizar_clickHandler();
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(jan()));
         const QPoint c = centro(porNome(QStringLiteral("obsPdf")));
         desliza(c - QPoint(0, 60), c + QPoint(0, -260)); // a vertical drag only scrolls
         QCOMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));

@@ -12,6 +12,7 @@
 #include "views/CadastroPedidos.h"
 #include "views/ItensPedido.h"
 #include "views/componentes/Formato.h"
+#include "views/componentes/ListaIncremental.h"
 
 #include <QTest>
 
@@ -701,6 +702,50 @@ private slots:
                 l << p.CODPRO;
         std::sort(l.begin(), l.end());
         QCOMPARE(l, produtos);
+    }
+
+    // More matches than a page: the first page comes before its count, a page asked for before
+    // the count waits for it, and the spinner's list grows page by page to the last match.
+    void buscaPorPaginas() {
+        auto* t = abre(7, QString());
+        b.amb->carregaFixture(QStringLiteral("itens_produtos_paginas.sql"));
+        auto* produtos = b.tv->produtoController();
+        ListaIncremental* lista = t->produtos();
+        t->calloutbuttonProduto_openHandler();
+        t->setSearchDES(QStringLiteral("produto"));
+        t->btListar_clickHandler();
+        const int pagina = ProdutoController::tamanhoPagina;
+        QCOMPARE(lista->rowCount(), pagina);
+        QVERIFY(lista->haMais());
+        QCOMPARE(produtos->dataProvider()->size(), pagina);
+        if (produtos->contagemPendente()) {
+            t->maisProdutos();
+            QCOMPARE(lista->rowCount(), pagina);
+        } else {
+            t->maisProdutos(); // the count came first on a fast machine
+        }
+        QTRY_COMPARE(lista->rowCount(), 2 * pagina);
+        t->maisProdutos();
+        QCOMPARE(lista->rowCount(), 95);
+        QVERIFY(!lista->haMais());
+        t->maisProdutos();
+        QCOMPARE(lista->rowCount(), 95);
+        const auto& l = produtos->dataProvider();
+        QCOMPARE(l->size(), 95);
+        for (int k = 0; k < 95; ++k) {
+            QCOMPARE(l->at(k).CODPRO, 1001 + k);
+            QCOMPARE(l->at(k).NUMREG, 95);
+            QCOMPARE(lista->data(lista->index(k), Qt::UserRole).value<Produto>().LSTPRO, l->at(k).LSTPRO);
+        }
+        t->spinnerProduto_clickHandler(94);
+        QCOMPARE(t->codPro(), QStringLiteral("1095 - PRODUTO 095"));
+
+        // A new search starts from its first page again; one that fits in a page has no more.
+        t->setSearchDES(QStringLiteral("produto 09"));
+        t->btListar_clickHandler();
+        QCOMPARE(lista->rowCount(), 6);
+        QVERIFY(!lista->haMais());
+        QCOMPARE(t->indiceProduto(), 0);
     }
 
     void busca_grupoEFamilia() {

@@ -138,10 +138,11 @@ bool Confinamento::tipoPermitido(const QString& texto) {
     for (;;) {
         while (i < n && texto.at(i).isSpace())
             ++i;
-        if (texto.mid(i, 2) == QLatin1String("--")) {
+        const QStringView dois = QStringView(texto).mid(i, 2);
+        if (dois == QLatin1String("--")) {
             i = texto.indexOf(QLatin1Char('\n'), i);
             i = i < 0 ? n : i + 1;
-        } else if (texto.mid(i, 2) == QLatin1String("/*")) {
+        } else if (dois == QLatin1String("/*")) {
             i = texto.indexOf(QLatin1String("*/"), i + 2);
             i = i < 0 ? n : i + 2;
         } else {

@@ -4,7 +4,9 @@
 #include "platform/DbError.h"
 #include "sync/Confinamento.h"
 
+#include <QScopeGuard>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <sqlite3.h>
 
@@ -88,6 +90,32 @@ bool maisDeUmComando(sqlite3* h, const QString& texto) {
     sqlite3_finalize(st);
     return resto && !QByteArray(resto).trimmed().isEmpty();
 }
+// A server text run straight on the step's connection, in UTF-8: through the Qt driver each
+// text goes over in UTF-16 for the engine to convert back, a good part of a step's time. The
+// cage is the connection's own (authorizer, progress handler, limits), so it holds here alike;
+// like the driver, one statement per text and a query stops at its first row.
+void executaNaConexao(sqlite3* h, const QString& texto) {
+    if (!h)
+        throw DbError(QStringLiteral("Conexão do banco de dados indisponível."), texto);
+    const QByteArray u = texto.toUtf8();
+    if (u.size() >= std::numeric_limits<int>::max())
+        throw DbError(QStringLiteral("Comando grande demais."), texto);
+    sqlite3_stmt* st = nullptr;
+    const char* resto = nullptr;
+    // The length with the terminating zero spares the engine a copy.
+    int rc = sqlite3_prepare_v2(h, u.constData(), int(u.size()) + 1, &st, &resto);
+    const auto fim = qScopeGuard([&] { sqlite3_finalize(st); });
+    if (rc != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(h)), texto);
+    if (resto && *resto && !QString::fromUtf8(resto).trimmed().isEmpty())
+        throw DbError(QStringLiteral("Mais de um comando no mesmo texto."), texto);
+    if (!st)
+        throw DbError(QStringLiteral("Nenhum comando no texto."), texto);
+    rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(h)), texto);
+}
+
 // The rows of the step's tables that belong to the device and no server text may create, change
 // or delete: typed orders and quotes with their items, and customers created or changed here.
 // Compared whole, as stored, before the commit: whatever way a text found to reach them
@@ -468,7 +496,7 @@ void Importacao::executaTexto(Execucao& e, const QString& texto) {
         Confinamento::TextoServidor servidor(*e.jaula);
         if (!e.jaula->tipoPermitido(texto))
             throw DbError(e.jaula->recusa(), texto);
-        m_conexao.executaComandoTransacao(texto);
+        executaNaConexao(e.conexao, texto);
     } catch (const DbError& erro) {
         if (!e.jaula->recusa().isEmpty())
             falha(e, QStringLiteral("Comando não permitido na importação: ") + e.jaula->recusa() +
@@ -492,6 +520,7 @@ void Importacao::executaTexto(Execucao& e, const QString& texto) {
 bool Importacao::avanca(Execucao& e, qint64 orcamentoMs) {
     QElapsedTimer relogio;
     relogio.start();
+    bool rodou = false;
     while (e.externa < e.listas.size()) {
         const QVariant& lista = e.listas.at(e.externa);
         const bool deTextos = lista.typeId() == QMetaType::QStringList;
@@ -512,6 +541,7 @@ bool Importacao::avanca(Execucao& e, qint64 orcamentoMs) {
                 }
             }
             ++e.feitos;
+            rodou = true;
             // After every text: one slow text must not carry the slice far past its target.
             if (orcamentoMs >= 0 && relogio.elapsed() >= orcamentoMs)
                 return false;
@@ -519,6 +549,9 @@ bool Importacao::avanca(Execucao& e, qint64 orcamentoMs) {
         ++e.externa;
         e.interna = 0;
     }
+    // The check of the device's rows and the commit (a sync to disk) get a slice of their own.
+    if (orcamentoMs >= 0 && rodou)
+        return false;
     QString alterada;
     try {
         alterada = linhasDoAparelhoMudaram(e);
@@ -584,15 +617,18 @@ void Importacao::fatia() {
         return;
     Execucao& e = *m_exec;
     try {
-        if (!e.invalido.isEmpty()) {
+        if (!e.invalido.isEmpty())
             throw FalhaImportacao(e.passo, codigoErro(e.passo), e.invalido);
-        } else if (!e.comecou) {
+        bool fim = false;
+        if (!e.comecou) {
+            // The clearing of a full table and the snapshot of the device's rows: a slice alone.
             comeca(e);
-        } else if (!m_conexao.transacaoAberta() || e.jaula->transacaoInterrompida()) {
-            falha(e, QStringLiteral("A transação da importação foi encerrada por outra operação."));
+        } else {
+            if (!m_conexao.transacaoAberta() || e.jaula->transacaoInterrompida())
+                falha(e, QStringLiteral("A transação da importação foi encerrada por outra operação."));
+            // Slices short enough that the screen keeps drawing and answering between them.
+            fim = avanca(e, 25);
         }
-        // Slices short enough that the screen keeps drawing and answering between them.
-        const bool fim = avanca(e, 25);
         const int passo = e.passo;
         const qsizetype feitos = e.feitos, total = e.total;
         if (fim)

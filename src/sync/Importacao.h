@@ -1,8 +1,9 @@
 #pragma once
 // The synchronisation engine: applies the company server's import results to the local
 // database, one step in one transaction, and clears what the run replaces. Every statement runs
-// on the one connection it is given (the shared UsuarioController's) through
-// executaComandoTransacao; the server's texts run caged (sync/Confinamento). The device's own
+// on the one connection it is given (the shared UsuarioController's): its own through
+// executaComandoTransacao, the server's texts caged (sync/Confinamento) on that connection's
+// handle. The device's own
 // rows in the tables of steps 4 and 6 (typed orders and quotes with their items, customers
 // created or changed here) are compared before the commit with what the clearing left: a step
 // whose texts changed them fails like any other.

@@ -180,6 +180,7 @@ TelaBase {
             GridLayout {
                 Layout.fillWidth: true
                 columns: 3
+                columnSpacing: 16 // the three amounts must not read as one
                 Rotulo { text: "Limite de crédito" }
                 Rotulo { text: "Em aberto" }
                 Rotulo { text: "Em atraso" }

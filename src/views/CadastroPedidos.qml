@@ -138,6 +138,7 @@ TelaBase {
             }
             GridLayout {
                 columns: 3
+                columnSpacing: 16 // the three amounts must not read as one
                 Layout.fillWidth: true
                 Rotulo { text: "Limite" }
                 Rotulo { text: "Em aberto" }

@@ -14,6 +14,7 @@
 #include "models/Produto.h"
 #include "views/Calculadora.h"
 #include "views/Tela.h"
+#include "views/componentes/ListaIncremental.h"
 #include "views/componentes/Paginador.h"
 #include "views/componentes/SeletorProduto.h"
 
@@ -62,7 +63,7 @@ class ItensPedido : public Tela {
     Q_PROPERTY(int indiceComissao READ indiceComissao NOTIFY alterado)
     Q_PROPERTY(int selecionado READ selecionado WRITE setSelecionado NOTIFY alterado)
     Q_PROPERTY(QVariantList dataProvider READ dataProvider NOTIFY listasChanged)
-    Q_PROPERTY(QVariantList produtos READ produtos NOTIFY listasChanged)
+    Q_PROPERTY(ListaIncremental* produtos READ produtos CONSTANT)
     Q_PROPERTY(QVariantList comissoes READ comissoes NOTIFY listasChanged)
     Q_PROPERTY(QVariantList grupos READ grupos NOTIFY listasChanged)
     Q_PROPERTY(QVariantList familias READ familias NOTIFY listasChanged)
@@ -82,6 +83,8 @@ public:
     Q_INVOKABLE void spinnerFamilia_clickHandler(int indice);
     Q_INVOKABLE void btListar_clickHandler();
     Q_INVOKABLE void spinnerProduto_clickHandler(int indice);
+    // The next page of the picker's list, as the spinner scrolls to its end.
+    Q_INVOKABLE void maisProdutos();
     // ---- band picker ----
     Q_INVOKABLE void calloutbuttonTabela_openHandler();
     Q_INVOKABLE void spinnerComissao_clickHandler(int indice);
@@ -153,7 +156,7 @@ public:
     int selecionado() const { return m_selecionado; }
     void setSelecionado(int i);
     QVariantList dataProvider() const;
-    QVariantList produtos() const;
+    ListaIncremental* produtos() { return &m_listaProdutos; }
     QVariantList comissoes() const;
     QVariantList grupos() const;
     QVariantList familias() const;
@@ -188,6 +191,9 @@ private:
     void carregaPagina();
     void defineTotais(double totPdf, double totFlx);
     void listaProdutos();
+    void leProdutos(int inicio, Contagem contagem);
+    void produtosMudaram();
+    void produtosContados();
     void voltaAoCabecalho();
     void semRegistro(const QString& mensagem);
     void recusa(const QString& mensagem, bool quebra = true);
@@ -201,6 +207,12 @@ private:
     QPointer<RegistroObservavel> m_pedido;
     Calculadora m_calculadora;
     SeletorProduto m_sel;
+    // The picker's rows so far; later pages come from the condition of the last search.
+    ListaIncremental m_listaProdutos;
+    Filtro m_filtroProdutos;
+    bool m_buscaPaginada = false; // the list being loaded is the picker's first page
+    bool m_acrescentando = false; // a later page is being loaded and appended
+    bool m_maisPedido = false;    // the spinner reached the end before the count came
     Paginador m_pag{tamanhoPagina};
 
     int m_codEmp = 0;

@@ -206,6 +206,7 @@ TelaBase {
                             implicitHeight: 200
                             model: pagina.tela ? pagina.tela.produtos : []
                             currentIndex: pagina.tela ? pagina.tela.indiceProduto : -1
+                            onAtYEndChanged: if (atYEnd && count > 0) pagina.tela.maisProdutos()
                             delegate: ItensPedidoInnerClass0 {
                                 selecionada: ListView.isCurrentItem
                                 onSelecionar: pagina.tela.spinnerProduto_clickHandler(index)
@@ -217,7 +218,7 @@ TelaBase {
                         id: calloutbuttonTabela
                         objectName: "calloutbuttonTabela"
                         text: "Faixa"
-                        larguraPainel: 200
+                        larguraPainel: Math.min(pagina.width - 24, 340) // room for a whole band caption
                         onAbriu: pagina.tela.calloutbuttonTabela_openHandler()
                         ListaSpinner {
                             objectName: "spinnerComissao"

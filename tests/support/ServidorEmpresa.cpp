@@ -4,6 +4,7 @@
 #include "platform/remoting/AmfConstantes.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -88,6 +89,7 @@ void ServidorEmpresa::para() {
     for (QTcpSocket* s : sockets)
         s->abort();
     m_buffers.clear();
+    m_numeroConexao.clear();
 }
 
 void ServidorEmpresa::programa(const QString& operacao, const Roteiro& roteiro) { m_roteiros[operacao] = roteiro; }
@@ -112,9 +114,11 @@ void ServidorEmpresa::novaConexao(QTcpServer* servidor) {
     while (QTcpSocket* s = servidor->nextPendingConnection()) {
         s->setParent(this);
         m_buffers.insert(s, {});
+        m_numeroConexao.insert(s, ++m_conexoes);
         connect(s, &QTcpSocket::readyRead, this, [this, s] { leu(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
             m_buffers.remove(s);
+            m_numeroConexao.remove(s);
             s->deleteLater();
         });
     }
@@ -154,13 +158,20 @@ void ServidorEmpresa::leu(QTcpSocket* s) {
     if (b.size() - fimCab - 4 < tamanho)
         return; // the rest of the body is still coming
     const QByteArray corpo = b.mid(fimCab + 4, tamanho);
-    b.clear();
-    m_buffers.remove(s); // one request per connection
+    if (m_mantemConexoes)
+        b.remove(0, fimCab + 4 + tamanho);
+    else
+        m_buffers.remove(s); // one request per connection
     if (pedido.value(0) != "POST") {
         responde(s, 405, "Method Not Allowed", {}, "text/plain");
         return;
     }
+    QElapsedTimer preparo;
+    preparo.start();
+    const qsizetype antes = m_chamadas.size();
     atende(s, pedido.value(1), tipo, corpo);
+    if (m_chamadas.size() > antes)
+        emit atendida(m_chamadas.constLast().operacao, preparo.nsecsElapsed());
 }
 
 ServidorEmpresa::Roteiro ServidorEmpresa::roteiroDe(const QString& operacao) {
@@ -196,6 +207,7 @@ void ServidorEmpresa::atende(QTcpSocket* s, const QByteArray& caminho, const QBy
     c.argumentos = msg.value(QStringLiteral("body")).toList();
     c.endereco = s->localAddress().toString();
     c.tipoConteudo = tipo;
+    c.conexao = m_numeroConexao.value(s);
     m_chamadas.append(c);
     emit chamadaRecebida(c);
 
@@ -257,10 +269,11 @@ void ServidorEmpresa::responde(QTcpSocket* s, int status, const QByteArray& raza
     QByteArray r = "HTTP/1.1 " + QByteArray::number(status) + ' ' + razao + "\r\n";
     r += "Content-Type: " + tipo + "\r\n";
     r += "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n";
-    r += "Connection: close\r\n\r\n";
+    r += m_mantemConexoes ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     s->write(r);
     s->write(corpo);
-    s->disconnectFromHost(); // after the bytes are written
+    if (!m_mantemConexoes)
+        s->disconnectFromHost(); // after the bytes are written
 }
 
 QByteArray ServidorEmpresa::resultadoAmf(const QString& resposta, const QVariant& valor) const {

@@ -48,6 +48,7 @@ public:
         QVariantList argumentos;
         QString endereco; // the address of this server that was called
         QByteArray tipoConteudo; // the request's Content-Type
+        int conexao = 0;         // which connection it came on, counted from 1
     };
 
     // The result of an operation that has no script: nullopt = the gateway's unknown-method fault.
@@ -69,6 +70,9 @@ public:
     // The next call(s) of the operation, in order, before the standing script.
     void programaUmaVez(const QString& operacao, const Roteiro& roteiro);
     void limpaRoteiros();
+    // Keeps connections open after a reply for further requests, as a web server does with
+    // keep-alive; by default every reply closes its connection.
+    void mantemConexoes(bool sim) { m_mantemConexoes = sim; }
 
     const QList<Chamada>& chamadas() const { return m_chamadas; }
     QStringList operacoesChamadas() const;
@@ -76,6 +80,9 @@ public:
 
 signals:
     void chamadaRecebida(const ServidorEmpresa::Chamada& chamada);
+    // A call handled: how long this server took from its last byte to the reply's bytes handed
+    // to the socket (building the result and encoding it; a scripted delay not counted).
+    void atendida(const QString& operacao, qint64 preparoNs);
 
 private:
     void novaConexao(QTcpServer* servidor);
@@ -89,6 +96,9 @@ private:
 
     QList<QTcpServer*> m_servidores;
     QHash<QTcpSocket*, QByteArray> m_buffers;
+    QHash<QTcpSocket*, int> m_numeroConexao;
+    int m_conexoes = 0;
+    bool m_mantemConexoes = false;
     QHash<QString, Roteiro> m_roteiros;
     QHash<QString, QQueue<Roteiro>> m_umaVez;
     QList<Chamada> m_chamadas;

@@ -2,6 +2,7 @@
 
 #include "platform/remoting/Amf.h"
 
+#include <QIODevice>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -11,9 +12,42 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#include <cstring>
 #include <new>
 
 Q_LOGGING_CATEGORY(lcRemoting, "trilho.remoting", QtInfoMsg)
+
+namespace {
+// A request body read once from start to end. Qt's HTTP stack sends a request again by itself
+// when the connection drops before the reply, but only when it can rewind the body; a server
+// may already have applied the request, so the call has to end in a fault instead.
+class CorpoSemRetorno : public QIODevice {
+public:
+    CorpoSemRetorno(QByteArray dados, QObject* parent)
+        : QIODevice(parent)
+        , m_dados(std::move(dados)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_dados.size() - m_lidos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* destino, qint64 maximo) override {
+        const qint64 n = qMin(maximo, m_dados.size() - m_lidos);
+        if (n <= 0)
+            return -1; // the end: a sequential device has no size to compare with
+        std::memcpy(destino, m_dados.constData() + m_lidos, size_t(n));
+        m_lidos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_dados;
+    qint64 m_lidos = 0;
+};
+} // namespace
 
 OperacaoRemota::OperacaoRemota(const QString& nome, RemoteObject* dono)
     : QObject(dono)
@@ -56,7 +90,13 @@ quint64 RemoteObject::chama(const QString& operacao, const QVariantList& argumen
     QNetworkRequest req{QUrl(m_endpoint)};
     req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-amf"));
     req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    c.resposta = m_rede->post(req, Amf::codificaChamada(pedido));
+    // Unbuffered, so Qt keeps no copy of its own to send again; it needs the length for that.
+    const QByteArray corpo = Amf::codificaChamada(pedido);
+    req.setHeader(QNetworkRequest::ContentLengthHeader, corpo.size());
+    req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto* envio = new CorpoSemRetorno(corpo, this);
+    c.resposta = m_rede->post(req, envio);
+    envio->setParent(c.resposta); // lives as long as the reply that reads it
     c.relogio = new QTimer(this);
     c.relogio->setSingleShot(true);
     connect(c.relogio, &QTimer::timeout, this, [this, id] { esgotou(id); });
@@ -119,7 +159,9 @@ FalhaRemota falhaDeTransporte(QNetworkReply* r, const QString& endpoint) {
     const QString codigo = [&] {
         switch (r->error()) {
         case QNetworkReply::ConnectionRefusedError: return FalhaRemota::ConexaoRecusada;
-        case QNetworkReply::RemoteHostClosedError: return FalhaRemota::ConexaoEncerrada;
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::ContentReSendError: // closed before the reply, and not sent again
+            return FalhaRemota::ConexaoEncerrada;
         case QNetworkReply::HostNotFoundError: return FalhaRemota::HostDesconhecido;
         default: return FalhaRemota::FalhaRede;
         }
@@ -128,11 +170,15 @@ FalhaRemota falhaDeTransporte(QNetworkReply* r, const QString& endpoint) {
         switch (r->error()) {
         case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Conexão recusada por %1.");
         case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::ContentReSendError:
             return QStringLiteral("O servidor %1 encerrou a conexão sem responder.");
         case QNetworkReply::HostNotFoundError: return QStringLiteral("Servidor não encontrado: %1.");
         default: return QStringLiteral("Falha de comunicação com %1.");
         }
     }();
+    // Qt has no words of its own for the request it declined to send again.
+    if (r->error() == QNetworkReply::ContentReSendError)
+        return {codigo, texto.arg(endpoint), {}};
     return {codigo, texto.arg(endpoint) + QLatin1Char(' ') + r->errorString(), {}};
 }
 } // namespace

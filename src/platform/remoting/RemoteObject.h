@@ -2,8 +2,10 @@
 // A remote object of the gateway: destination, source and endpoint, and named operations
 // called with text or list-of-text arguments. Every call ends in exactly one result or one
 // fault, delivered on this object's thread (the user-interface thread), unless it is
-// abandoned first. Transport trouble (refused, closed, HTTP status, time-out, a body that is
-// not AMF) becomes a fault with one of the client's own codes; it never throws.
+// abandoned first. A call reaches the server at most once: a connection that drops before
+// the reply ends it in a fault, never in a second send. Transport trouble (refused, closed,
+// HTTP status, time-out, a body that is not AMF) becomes a fault with one of the client's own
+// codes; it never throws.
 #include "platform/remoting/FalhaRemota.h"
 
 #include <QHash>

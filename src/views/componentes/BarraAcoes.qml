@@ -43,6 +43,7 @@ ToolBar {
             textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: barra.mostraVoltar ? 0 : 8
+            Layout.rightMargin: 8 // keeps a long title off the page label
         }
         Label {
             visible: barra.mostraPaginas

@@ -18,7 +18,9 @@ Button {
     contentItem: Label {
         text: botao.text
         font: botao.font
-        color: botao.naBarra ? "white" : "#1B2631"
+        // Greyed when disabled, as the style's own buttons are: a locked picker must not look live.
+        color: botao.naBarra ? "white" : (botao.enabled ? "#1B2631" : "#9AA4AE")
+        opacity: botao.naBarra && !botao.enabled ? 0.5 : 1
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -30,8 +32,8 @@ Button {
         implicitHeight: 40
         radius: 4
         color: botao.naBarra ? (botao.down || painel.opened ? "#123A57" : "transparent")
-                             : (botao.down || painel.opened ? "#DCE3EA" : "#F3F5F7")
-        border.color: botao.naBarra ? "transparent" : "#B8C2CC"
+                             : (botao.down || painel.opened ? "#DCE3EA" : (botao.enabled ? "#F3F5F7" : "#F8F9FA"))
+        border.color: botao.naBarra ? "transparent" : (botao.enabled ? "#B8C2CC" : "#DDE2E7")
     }
     onClicked: {
         painel.open()

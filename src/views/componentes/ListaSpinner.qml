@@ -23,7 +23,8 @@ ListView {
         required property var modelData
         required property int index
         width: ListView.view.width
-        height: 44
+        // Two-line entries (a name and its city) grow instead of being cut.
+        height: Math.max(44, implicitHeight)
         text: spinner.papel === "" ? String(modelData) : String(modelData[spinner.papel] === undefined ? "" : modelData[spinner.papel])
         font.pixelSize: 15
         background: Item {}

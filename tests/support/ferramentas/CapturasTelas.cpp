@@ -117,6 +117,24 @@ void abreCallout(TrilhoVenda& tv, const QString& texto, int n = 0) {
     auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
     abreCallout(janela->contentItem(), texto, n);
 }
+// Scrolls the first visible flickable of the current screen to its end.
+bool rolaAoFim(QQuickItem* item) {
+    if (!item->isVisible())
+        return false;
+    if (item->inherits("QQuickFlickable")) {
+        item->setProperty("contentY", qMax(0.0, item->property("contentHeight").toReal() - item->height()));
+        return true;
+    }
+    for (QQuickItem* filho : item->childItems())
+        if (rolaAoFim(filho))
+            return true;
+    return false;
+}
+void rolaAoFim(TrilhoVenda& tv) {
+    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+    QTest::qWait(200);
+    rolaAoFim(janela->contentItem());
+}
 // The item screen of order 7 of the item-screen sample, as the header screen opens it.
 ItensPedido* abreItens(TrilhoVenda& tv) {
     Pedido p;
@@ -214,7 +232,9 @@ int main(int argc, char** argv) {
          }},
         {"cadastro-clientes-cidade.png",
          {"cidades.sql", "clientes.sql"},
-         {},
+         // The picker opens on SC for the company 1 user: give that state cities to list.
+         QStringLiteral("INSERT INTO F510CID (CODCID, NOMCID, ESTCID) VALUES"
+                        " (20, 'FLORIANOPOLIS', 'SC'), (21, 'BLUMENAU', 'SC'), (22, 'JOINVILLE', 'SC')"),
          [](TrilhoVenda& tv) {
              tv.navegador().push(QStringLiteral("CadastroClientes"));
              QTest::qWait(200);
@@ -231,6 +251,14 @@ int main(int argc, char** argv) {
              abreLinha(tv, "BAR DO ZE");
              tv.navegador().atual<Clientes>()->btAbrir_clickHandler();
          }},
+        {"cadastro-clientes-fim.png",
+         {"cidades.sql", "clientes.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             abreLinha(tv, "BAR DO ZE");
+             tv.navegador().atual<Clientes>()->btAbrir_clickHandler();
+             rolaAoFim(tv);
+         }},
         {"cadastro-clientes-faltas.png",
          {"cidades.sql", "clientes.sql"},
          {},
@@ -243,6 +271,14 @@ int main(int argc, char** argv) {
          {},
          [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("InfoFinanc")); }},
         {"agendas.png", {}, eventos, [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Agendas")); }},
+        {"agendas-filtro.png",
+         {},
+         eventos,
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Agendas"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Filtro"));
+         }},
         {"cadastro-agenda.png",
          {},
          eventos,
@@ -251,6 +287,32 @@ int main(int argc, char** argv) {
              auto* a = tv.navegador().atual<Agendas>();
              a->setSelecionado(0);
              a->btVisualizar_clickHandler();
+         }},
+        {"cadastro-agenda-hora.png",
+         {},
+         eventos,
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Agendas"));
+             auto* a = tv.navegador().atual<Agendas>();
+             a->setSelecionado(0);
+             a->btVisualizar_clickHandler();
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Escolher"));
+         }},
+        {"cadastro-pedidos-cliente.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroPedidos"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Escolher"));
+         }},
+        {"cadastro-pedidos-fim.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroPedidos"));
+             rolaAoFim(tv);
          }},
         {"estoque-datas.png",
          {"telas_estoque.sql"},
@@ -278,6 +340,14 @@ int main(int argc, char** argv) {
              p->setSearchINI(QStringLiteral("01/03/2024"));
              p->btFiltar_clickHandler();
              p->setSelecionado(2);
+         }},
+        {"pedidos-filtro.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Pedidos"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Filtro"));
          }},
         {"cadastro-pedidos-novo.png",
          {"telas_pedidos.sql"},
@@ -329,6 +399,37 @@ int main(int argc, char** argv) {
              m->setSelEnviada(0);
              m->btVisualizar_clickHandler();
          }},
+        {"cadastro-mensagens-nova.png",
+         {"mensagens.sql"},
+         {},
+         [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("CadastroMensagens")); }},
+        {"mensagens-enviadas.png",
+         {"mensagens.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("Mensagens"));
+             auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+             QTest::qWait(200);
+             std::function<QQuickItem*(QQuickItem*)> aba = [&](QQuickItem* i) -> QQuickItem* {
+                 if (i->property("text").toString().startsWith(QLatin1String("Enviadas")))
+                     return i;
+                 for (QQuickItem* f : i->childItems())
+                     if (QQuickItem* r = aba(f))
+                         return r;
+                 return nullptr;
+             };
+             if (QQuickItem* b = aba(janela->contentItem()))
+                 QTest::mouseClick(janela, Qt::LeftButton, {},
+                                   b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint());
+         }},
+        {"cadastro-mensagens-destinatarios.png",
+         {"mensagens.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroMensagens"));
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Adicionar"));
+         }},
         {"itens-pedido-produtos.png",
          {"telas_itens.sql"},
          QStringLiteral("UPDATE F530PDF SET PDFNOV = 'N' WHERE CODPDF = 7"),
@@ -349,6 +450,17 @@ int main(int argc, char** argv) {
              t->spinnerProduto_clickHandler(0);
              t->qtdPro_changeHandler(QStringLiteral("6"));
              t->setSelecionado(1);
+         }},
+        {"itens-pedido-faixa.png",
+         {"telas_itens.sql"},
+         itensDoPedido,
+         [](TrilhoVenda& tv) {
+             ItensPedido* t = abreItens(tv);
+             t->setSearchDES(QStringLiteral("REFRIGERANTE"));
+             t->btListar_clickHandler();
+             t->spinnerProduto_clickHandler(0);
+             QTest::qWait(200);
+             abreCallout(tv, QStringLiteral("Faixa"));
          }},
         {"itens-pedido-calculadora.png",
          {"telas_itens.sql"},

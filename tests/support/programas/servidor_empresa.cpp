@@ -67,6 +67,11 @@ int main(int argc, char** argv) {
         out << c.endereco << " " << c.origem << "." << c.operacao << " (" << c.argumentos.size() << " argumentos)\n";
         out.flush();
     });
+    // Read by the synchronisation benchmark, which tells this server's time from the device's.
+    QObject::connect(&servidor, &ServidorEmpresa::atendida, [&out](const QString& op, qint64 ns) {
+        out << "Respondida " << op << " em " << QString::number(ns / 1e6, 'f', 3) << " ms\n";
+        out.flush();
+    });
     out << "Usuário " << EmpresaExemplo::nomeUsuario() << ", senha " << EmpresaExemplo::senha() << (p.isSet(QStringLiteral("grande")) ? " (empresa grande)" : "")
         << "\n";
     out.flush();
