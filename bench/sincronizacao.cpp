@@ -8,6 +8,7 @@
 #include "EmpresaExemplo.h"
 #include "TrilhoVenda.h"
 #include "controllers/Esquema.h"
+#include "controllers/UsuarioController.h"
 #include "platform/Configuracao.h"
 #include "platform/Popups.h"
 #include "sync/Importacao.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 struct Rodada {
@@ -32,7 +34,23 @@ struct Rodada {
     double esperaMs = 0; // login, export and the eight calls, until each result is decoded
     double aplicaMs = 0; // the login step and the eight imports
     QString faseDoMaior; // the progress line shown when the longest block ended
+    double comandoLentoMs = 0;
+    QString comandoLento;
     bool ok = false;
+};
+
+struct Lento {
+    qint64 ns = 0;
+    QString sql;
+    static int perfil(unsigned, void* ctx, void* p, void* x) {
+        auto* l = static_cast<Lento*>(ctx);
+        const qint64 ns = *static_cast<qint64*>(x);
+        if (ns > l->ns) {
+            l->ns = ns;
+            l->sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+        }
+        return 0;
+    }
 };
 
 Rodada rodada() {
@@ -79,6 +97,9 @@ Rodada rodada() {
         QObject::connect(imp, &Importacao::andamento, [&](int n, qsizetype feitos, qsizetype de) {
             fase = QStringLiteral("etapa %1, %2 de %3 comandos").arg(n).arg(feitos).arg(de);
         });
+    // The slowest single statement on the run's connection (COMMIT included), from the engine.
+    Lento lento;
+    sqlite3_trace_v2(tv.usuarioController()->handle(), SQLITE_TRACE_PROFILE, &Lento::perfil, &lento);
     total.start();
     passo.start();
     tique.start();
@@ -92,6 +113,9 @@ Rodada rodada() {
     tique.stop();
     r.maiorBloqueioMs = maior / 1e6;
     r.faseDoMaior = faseDoMaior;
+    r.comandoLentoMs = lento.ns / 1e6;
+    r.comandoLento = lento.sql.left(60);
+    sqlite3_trace_v2(tv.usuarioController()->handle(), 0, nullptr, nullptr);
     r.ok = fim && !p;
     if (!r.ok)
         std::fprintf(stderr, "a rodada terminou em erro: %s\n",
@@ -149,8 +173,10 @@ int main(int argc, char** argv) {
         const Rodada r = rodada();
         if (!r.ok)
             return 1;
-        std::printf("rodada %d: %.0f ms (à espera do servidor %.0f ms, aplicando %.0f ms), maior bloqueio %.1f ms (em \"%s\")\n",
-                    i + 1, r.totalMs, r.esperaMs, r.aplicaMs, r.maiorBloqueioMs, qPrintable(r.faseDoMaior));
+        std::printf("rodada %d: %.0f ms (à espera do servidor %.0f ms, aplicando %.0f ms), maior bloqueio %.1f ms (em \"%s\"); "
+                    "comando mais lento %.1f ms (%s)\n",
+                    i + 1, r.totalMs, r.esperaMs, r.aplicaMs, r.maiorBloqueioMs, qPrintable(r.faseDoMaior),
+                    r.comandoLentoMs, qPrintable(r.comandoLento));
         melhorTotal = std::min(melhorTotal, r.totalMs);
         maiorBloqueio = std::max(maiorBloqueio, r.maiorBloqueioMs);
     }
