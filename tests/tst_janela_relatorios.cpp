@@ -334,6 +334,20 @@ private slots:
         QCOMPARE(campo->property("text").toString(), QStringLiteral("ULTIMOS 15 DIAS"));
         toca(item("btPesquisar"));
         QTRY_COMPARE(b.alerta(), QStringLiteral("Informe o cliente."));
+        // With the customer chosen (the picker at the window is the stock report's test), the
+        // average report saves as PDF.
+        b.popups().fechaTodos();
+        t->calloutbuttonCliente_openHandler();
+        t->setSearchCPF(QStringLiteral("11"));
+        t->btListar_clickHandler();
+        t->spinnerCliente_clickHandler(0);
+        QTRY_COMPARE(t->codCli(), QStringLiteral("5 - MERCADO D'AVILA LTDA"));
+        QTRY_COMPARE(b.popups().quantidade(), 0);
+        QTRY_VERIFY(!item("spinnerCliente"));
+        toca(item("btPesquisar"));
+        QTRY_VERIFY(webView());
+        QTRY_VERIFY(webView()->property("carregou").toBool());
+        salvaPeloDialogo("media", false);
     }
 };
 
