@@ -115,6 +115,45 @@ private:
         b.popups().fechaTodos();
     }
 
+    // The report's PDF button, then the save dialog as a person uses it: it proposes `nome`.pdf,
+    // the person moves to the test's folder, types the name without its extension and accepts
+    // with the dialog's button (or Return); the file is written and the web view comes back.
+    void salvaPeloDialogo(const QString& nome, bool comEnter) {
+        QTRY_VERIFY(item("btPdf"));
+        toca(item("btPdf"));
+        QObject* dialogo = nullptr;
+        for (QQuickItem* i = item("btPdf"); i && !dialogo; i = i->parentItem())
+            dialogo = i->findChild<QObject*>("dialogoPdf");
+        QVERIFY(dialogo);
+        QTRY_VERIFY(dialogo->property("visible").toBool());
+        QCOMPARE(dialogo->property("title").toString(), QStringLiteral("Salvar PDF"));
+        QVERIFY(dialogo->property("selectedFile").toUrl().toString().endsWith("/" + nome + ".pdf"));
+        QTRY_VERIFY(!webView()->isVisible());
+        const QString destino = b.amb->pasta() + "/" + nome + ".pdf";
+        // The user moves to another folder and names the file there, without its extension.
+        dialogo->setProperty("currentFolder", QUrl::fromLocalFile(b.amb->pasta()));
+        QTRY_VERIFY(item("fileNameTextField"));
+        toca(item("fileNameTextField"));
+        QTest::keyClick(janela, Qt::Key_A, Qt::ControlModifier);
+        digita(qPrintable(nome));
+        // The dialog's own accept button, tapped with the name still being typed.
+        QQuickItem* salvar = acha(janela->contentItem(), [](QQuickItem* i) {
+            return i->inherits("QQuickAbstractButton") && i->isVisible()
+                && i->property("text").toString() == QStringLiteral("Salvar");
+        });
+        QVERIFY(salvar);
+        QTRY_VERIFY(salvar->isEnabled());
+        if (comEnter)
+            QTest::keyClick(janela, Qt::Key_Return);
+        else
+            toca(salvar);
+        QTRY_VERIFY(QFile::exists(destino));
+        QFile f(destino);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(5), QByteArray("%PDF-"));
+        QTRY_VERIFY(webView()->isVisible());
+    }
+
 private slots:
     void init() {}
     void cleanup() {
@@ -124,11 +163,14 @@ private slots:
 
     void pedidoDoMenuAoPdf_data() {
         QTest::addColumn<bool>("comToque");
-        QTest::newRow("mouse") << false;
-        QTest::newRow("toque") << true;
+        QTest::addColumn<bool>("comEnter");
+        QTest::newRow("mouse") << false << false;
+        QTest::newRow("toque") << true << false;
+        QTest::newRow("enter") << false << true;
     }
     void pedidoDoMenuAoPdf() {
         QFETCH(bool, comToque);
+        QFETCH(bool, comEnter);
         toque = comToque;
         abreJanela();
         QTRY_VERIFY(item("btRelatorio"));
@@ -164,31 +206,9 @@ private slots:
 
         // The PDF button opens the save dialog on the file named after the order; the web view
         // gives way while it is open.
-        QTRY_VERIFY(item("btPdf"));
-        toca(item("btPdf"));
-        QObject* dialogo = nullptr;
-        for (QQuickItem* i = item("btPdf"); i && !dialogo; i = i->parentItem())
-            dialogo = i->findChild<QObject*>("dialogoPdf");
-        QVERIFY(dialogo);
-        QTRY_VERIFY(dialogo->property("visible").toBool());
-        QCOMPARE(dialogo->property("title").toString(), QStringLiteral("Salvar PDF"));
-        QVERIFY(dialogo->property("selectedFile").toUrl().toString().endsWith("/pedido21.pdf"));
-        QTRY_VERIFY(!webView()->isVisible());
-        const QString destino = b.amb->pasta() + "/pedido21.pdf";
-        // The user moves to another folder and names the file there, without its extension.
-        dialogo->setProperty("currentFolder", QUrl::fromLocalFile(b.amb->pasta()));
-        QTRY_VERIFY(item("fileNameTextField"));
-        toca(item("fileNameTextField"));
-        QTest::keyClick(janela, Qt::Key_A, Qt::ControlModifier);
-        digita("pedido21");
-        QTest::keyClick(janela, Qt::Key_Return);
-        if (dialogo->property("visible").toBool())
-            QMetaObject::invokeMethod(dialogo, "accept");
-        QTRY_VERIFY(QFile::exists(destino));
-        QFile f(destino);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.read(5), QByteArray("%PDF-"));
-        QTRY_VERIFY(webView()->isVisible());
+        salvaPeloDialogo("pedido21", comEnter);
+        if (QTest::currentTestFailed())
+            return;
 
         // An alert over the report is shown, the web view hidden until it closes.
         MyAlert::show(QStringLiteral("Aviso sobre o relatório"), QStringLiteral("Informação"));
@@ -285,6 +305,7 @@ private slots:
         tocaDuasVezes(linha);
         QTRY_VERIFY(!item("spinnerCliente"));
         QTRY_VERIFY(webView()->isVisible());
+        salvaPeloDialogo("estoque", false);
     }
 
     void seletorDaMedia_data() {
@@ -322,6 +343,20 @@ private slots:
         QCOMPARE(campo->property("text").toString(), QStringLiteral("ULTIMOS 15 DIAS"));
         toca(item("btPesquisar"));
         QTRY_COMPARE(b.alerta(), QStringLiteral("Informe o cliente."));
+        // With the customer chosen (the picker at the window is the stock report's test), the
+        // average report saves as PDF.
+        b.popups().fechaTodos();
+        t->calloutbuttonCliente_openHandler();
+        t->setSearchCPF(QStringLiteral("11"));
+        t->btListar_clickHandler();
+        t->spinnerCliente_clickHandler(0);
+        QTRY_COMPARE(t->codCli(), QStringLiteral("5 - MERCADO D'AVILA LTDA"));
+        QTRY_COMPARE(b.popups().quantidade(), 0);
+        QTRY_VERIFY(!item("spinnerCliente"));
+        toca(item("btPesquisar"));
+        QTRY_VERIFY(webView());
+        QTRY_VERIFY(webView()->property("carregou").toBool());
+        salvaPeloDialogo("media", false);
     }
 };
 

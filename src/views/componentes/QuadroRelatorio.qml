@@ -80,7 +80,39 @@ TelaBase {
         objectName: "dialogoPdf"
         title: "Salvar PDF"
         fileMode: FileDialog.SaveFile
+        acceptLabel: "Salvar"
         nameFilters: ["PDF (*.pdf)"]
         onAccepted: quadro.tela.salvaPdf(selectedFile)
+
+        // Qt 6.4's own Quick dialog takes the typed name only when its field finishes editing,
+        // keeps "Salvar" disabled until then and ignores Return: the field is told each keystroke
+        // is final, and Return saves.
+        property Item campoNome: null
+        onVisibleChanged: if (visible && !campoNome) Qt.callLater(ligaCampoNome)
+        function procura(item, nome) {
+            if (!item)
+                return null
+            if (item.objectName === nome)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const achado = procura(item.children[i], nome)
+                if (achado)
+                    return achado
+            }
+            return null
+        }
+        function ligaCampoNome() {
+            campoNome = procura(quadro.Overlay.overlay, "fileNameTextField")
+            if (!campoNome)
+                return
+            const campo = campoNome
+            campo.textEdited.connect(function() { campo.editingFinished() })
+            campo.accepted.connect(function() {
+                if (!dialogo.visible || campo.text.trim().length === 0)
+                    return
+                campo.editingFinished()
+                dialogo.accept()
+            })
+        }
     }
 }
