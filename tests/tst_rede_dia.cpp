@@ -389,6 +389,8 @@ private slots:
         // Sent, so gone from the device: the typed order and the new customer.
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF WHERE CODINT = 0").toInt(), 0);
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI WHERE STUCLI IN ('N', 'A')").toInt(), 0);
+        // The message stays in the sent list, and no later run sends it again.
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599MSG WHERE ENVMSG = 'N'").toInt(), 0);
 
         VE(p->toca(QStringLiteral("btPedido")));
         VE(p->espera(QStringLiteral("Lista de Pedidos")));

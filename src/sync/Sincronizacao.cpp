@@ -299,8 +299,9 @@ void Sincronizacao::portao(bool exportou) {
         // never send the same orders twice.
         if (exportou) {
             m_importacao->deletaDadosNovos(emp);
-            // Messages stay until step 7 replaces them; marked as sent, no later run sends them again.
-            m_c.usuario->executa(QStringLiteral("UPDATE F599MSG SET ENVMSG = 'S' WHERE CODEMP = ? AND ENVMSG = 'N'"),
+            // Messages stay until step 7 replaces them: marked as sent ("E", as the server's copy
+            // will be), so no later run sends them again and the sent list keeps them.
+            m_c.usuario->executa(QStringLiteral("UPDATE F599MSG SET ENVMSG = 'E' WHERE CODEMP = ? AND ENVMSG = 'N'"),
                                  {m_usuarioVo.CODEMP});
         }
         if (m_usuarioVo.SITUSU == QLatin1String("A")) {
