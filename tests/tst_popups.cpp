@@ -1,6 +1,7 @@
 // The alert and confirmation pop-ups: line breaking, callbacks, stacking, and that the window
 // really shows what the host holds.
 #include "AmbienteTeste.h"
+#include "AvisosQml.h"
 #include "RelogioTeste.h"
 #include "TrilhoVenda.h"
 #include "controllers/UsuarioController.h"
@@ -19,17 +20,6 @@
 #include <QtWebView/QtWebView>
 
 namespace {
-QStringList s_avisosQml;
-QtMessageHandler s_anterior = nullptr;
-
-void capturaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
-    const bool qml =
-        ctx.category && (qstrncmp(ctx.category, "qml", 3) == 0 || qstrncmp(ctx.category, "js", 2) == 0);
-    if (tipo != QtDebugMsg && tipo != QtInfoMsg && (qml || msg.contains(QLatin1String(".qml"))))
-        s_avisosQml << msg;
-    if (s_anterior)
-        s_anterior(tipo, ctx, msg);
-}
 // A pop-up screen that closes itself while it is being created.
 class FechaAoCriar : public Tela {
 public:
@@ -67,9 +57,9 @@ private:
     }
 
 private slots:
-    void initTestCase() { s_anterior = qInstallMessageHandler(capturaAvisos); }
+    void initTestCase() { AvisosQml::instala(); }
     void init() {
-        s_avisosQml.clear();
+        AvisosQml::lista().clear();
         amb = std::make_unique<AmbienteTeste>();
     }
     void cleanup() { amb.reset(); }
@@ -201,7 +191,7 @@ private slots:
         QVERIFY(popups.at(1)->z() > popups.at(0)->z());
         tv.popups().fechaTodos();
         QTRY_COMPARE(todos(raiz, "mensagem").size(), 0);
-        QVERIFY2(s_avisosQml.isEmpty(), qPrintable(s_avisosQml.join('\n')));
+        QVERIFY2(AvisosQml::lista().isEmpty(), qPrintable(AvisosQml::lista().join('\n')));
     }
 
     void janela_bannerFlutuaAcimaDeTudo() {
@@ -249,7 +239,7 @@ private slots:
         m->btLogar_clickHandler();
         QTRY_VERIFY(!procura(raiz, "banner"));
         QCOMPARE(tv.navegador().nome(), QStringLiteral("Login"));
-        QVERIFY2(s_avisosQml.isEmpty(), qPrintable(s_avisosQml.join('\n')));
+        QVERIFY2(AvisosQml::lista().isEmpty(), qPrintable(AvisosQml::lista().join('\n')));
     }
 
     void skin_estados_data() {

@@ -1,6 +1,7 @@
 // Starts the application offscreen, shows every registered screen once and compiles every QML
 // file of the module; any QML warning or error fails the test.
 #include "AmbienteTeste.h"
+#include "AvisosQml.h"
 #include "TrilhoVenda.h"
 #include "controllers/UsuarioController.h"
 
@@ -15,22 +16,12 @@
 #include <QtWebView/QtWebView>
 
 namespace {
-QStringList s_avisos;
-QtMessageHandler s_anterior = nullptr;
-
-void capturaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
-    const bool qml = ctx.category && (qstrncmp(ctx.category, "qml", 3) == 0 || qstrncmp(ctx.category, "js", 2) == 0);
-    if (tipo != QtDebugMsg && tipo != QtInfoMsg && (qml || msg.contains(QLatin1String(".qml"))))
-        s_avisos << msg;
-    if (s_anterior)
-        s_anterior(tipo, ctx, msg);
-}
 } // namespace
 
 class TstQml : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { s_anterior = qInstallMessageHandler(capturaAvisos); }
+    void initTestCase() { AvisosQml::instala(); }
 
     void appInicia_criaBancoEMostraLogin() {
         AmbienteTeste amb;
@@ -55,7 +46,7 @@ private slots:
         esperado.sort();
         QCOMPARE(layout, esperado);
         QTest::qWait(50);
-        QVERIFY2(s_avisos.isEmpty(), qPrintable(s_avisos.join('\n')));
+        QVERIFY2(AvisosQml::lista().isEmpty(), qPrintable(AvisosQml::lista().join('\n')));
     }
 
     void todasAsTelasCarregam() {
@@ -64,11 +55,11 @@ private slots:
         tv.inicia();
         QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
         for (const QString& nome : Navigator::registradas()) {
-            s_avisos.clear();
+            AvisosQml::lista().clear();
             tv.navegador().push(nome);
             QTest::qWait(30);
             tv.popups().fechaTodos();
-            QVERIFY2(s_avisos.isEmpty(), qPrintable(nome + ": " + s_avisos.join('\n')));
+            QVERIFY2(AvisosQml::lista().isEmpty(), qPrintable(nome + ": " + AvisosQml::lista().join('\n')));
         }
     }
 

@@ -3,6 +3,7 @@
 // pointer and key events; the screen classes are never called. Each step checks what the
 // screen shows and saves a picture of it (in $DIA_FOTOS or the build folder's dia/).
 #include "AmbienteTeste.h"
+#include "AvisosQml.h"
 #include "EmpresaExemplo.h"
 #include "Pessoa.h"
 #include "RelogioTeste.h"
@@ -28,16 +29,6 @@
 #include <QtWebView/QtWebView>
 
 namespace {
-QStringList s_avisos;
-QtMessageHandler s_anterior = nullptr;
-
-void capturaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
-    const bool qml = ctx.category && (qstrncmp(ctx.category, "qml", 3) == 0 || qstrncmp(ctx.category, "js", 2) == 0);
-    if (tipo != QtDebugMsg && tipo != QtInfoMsg && (qml || msg.contains(QLatin1String(".qml"))))
-        s_avisos << msg;
-    if (s_anterior)
-        s_anterior(tipo, ctx, msg);
-}
 
 QString pastaFotos() {
     const QString p = qEnvironmentVariable("DIA_FOTOS");
@@ -45,14 +36,7 @@ QString pastaFotos() {
 }
 } // namespace
 
-// On a failure, what the person saw: the texts in the message and a picture beside the others.
-#define VE(cond)                                                                                  \
-    do {                                                                                          \
-        if (!(cond)) {                                                                            \
-            p->foto(pastaFotos(), QStringLiteral("falha-linha-%1.png").arg(__LINE__));             \
-            QVERIFY2(cond, qPrintable(p->textos().join(QStringLiteral(" | "))));                  \
-        }                                                                                         \
-    } while (false)
+#define VE(cond) VE_NA_TELA(p, pastaFotos(), cond)
 
 class TstRedeDia : public QObject {
     Q_OBJECT
@@ -96,7 +80,7 @@ class TstRedeDia : public QObject {
 
 private slots:
     void initTestCase() {
-        s_anterior = qInstallMessageHandler(capturaAvisos);
+        AvisosQml::instala();
         RelogioTeste::defineLocal(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral("T10:00:00"));
         amb = std::make_unique<AmbienteTeste>();
         empresa = std::make_unique<EmpresaExemplo>();
@@ -104,14 +88,7 @@ private slots:
         const bool escutando = QTest::qWaitFor(
             [&] { return servidor->escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000);
         QVERIFY2(escutando, qPrintable(servidor->erro()));
-        servidor->defineFonte([this](const QString& op, const QVariantList& args) -> std::optional<QVariant> {
-            if (op == QLatin1String("atualizaUsuario") &&
-                (args.value(0).toString() != EmpresaExemplo::nomeUsuario() ||
-                 args.value(1).toString() != empresa->senhaEmbaralhada()))
-                return QVariant(QVariantList{});
-            const QVariant v = empresa->resultado(op);
-            return v.isValid() ? std::optional<QVariant>(v) : std::nullopt;
-        });
+        servidor->defineFonte([this](const QString& op, const QVariantList& args) { return empresa->responde(op, args); });
         iniciaApp();
     }
     void cleanupTestCase() {
@@ -119,7 +96,7 @@ private slots:
         tv.reset();
         servidor.reset();
         amb.reset();
-        QVERIFY2(s_avisos.isEmpty(), qPrintable(s_avisos.join('\n')));
+        QVERIFY2(AvisosQml::lista().isEmpty(), qPrintable(AvisosQml::lista().join('\n')));
     }
 
     void primeiraSincronizacao() {

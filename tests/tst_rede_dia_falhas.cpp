@@ -5,6 +5,7 @@
 // runs. Every check of a screen reads what a person sees; the database is read only to check
 // what the screen cannot show.
 #include "AmbienteTeste.h"
+#include "AvisosQml.h"
 #include "EmpresaExemplo.h"
 #include "Pessoa.h"
 #include "RelogioTeste.h"
@@ -23,20 +24,6 @@
 #include <cstdio>
 
 namespace {
-QStringList s_avisos;
-QtMessageHandler s_anterior = nullptr;
-
-bool avisoQml(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
-    const bool qml = ctx.category && (qstrncmp(ctx.category, "qml", 3) == 0 || qstrncmp(ctx.category, "js", 2) == 0);
-    return tipo != QtDebugMsg && tipo != QtInfoMsg && (qml || msg.contains(QLatin1String(".qml")));
-}
-
-void capturaAvisos(QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
-    if (avisoQml(tipo, ctx, msg))
-        s_avisos << msg;
-    if (s_anterior)
-        s_anterior(tipo, ctx, msg);
-}
 
 QString pastaFotos() {
     const QString p = qEnvironmentVariable("DIA_FOTOS");
@@ -70,7 +57,7 @@ QString pedidoDigitado(int numero) {
 // full run; every progress line she sees is written to stdout until the parent kills it.
 int filho(const QString& pasta) {
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
-        if (avisoQml(tipo, ctx, msg))
+        if (AvisosQml::eAviso(tipo, ctx, msg))
             std::fprintf(stdout, "AVISO: %s\n", qPrintable(msg));
         std::fflush(stdout);
     });
@@ -107,13 +94,7 @@ int filho(const QString& pasta) {
 }
 } // namespace
 
-#define VE(cond)                                                                                  \
-    do {                                                                                          \
-        if (!(cond)) {                                                                            \
-            p->foto(pastaFotos(), QStringLiteral("falha-linha-%1.png").arg(__LINE__));             \
-            QVERIFY2(cond, qPrintable(p->textos().join(QStringLiteral(" | "))));                  \
-        }                                                                                         \
-    } while (false)
+#define VE(cond) VE_NA_TELA(p, pastaFotos(), cond)
 
 class TstRedeDiaFalhas : public QObject {
     Q_OBJECT
@@ -197,7 +178,7 @@ class TstRedeDiaFalhas : public QObject {
 
 private slots:
     void initTestCase() {
-        s_anterior = qInstallMessageHandler(capturaAvisos);
+        AvisosQml::instala();
         m_agora = QDateTime::currentDateTime().toString(Qt::ISODate);
         qputenv(kAgora, m_agora.toUtf8());
         RelogioTeste::defineLocal(m_agora);
@@ -243,7 +224,7 @@ private slots:
         fechaApp();
         servidor.reset();
         amb.reset();
-        QVERIFY2(s_avisos.isEmpty(), qPrintable(s_avisos.join('\n')));
+        QVERIFY2(AvisosQml::lista().isEmpty(), qPrintable(AvisosQml::lista().join('\n')));
     }
 
     // The connection drops at every call of the products step: four retries, then "E015". The

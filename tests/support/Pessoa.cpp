@@ -65,6 +65,27 @@ bool combina(const QQuickItem* item, const QString& rotulo) {
     }
     return false;
 }
+QPointF meioDe(const QQuickItem* c) {
+    return c->mapToScene(QPointF(c->width() / 2, c->height() / 2));
+}
+
+// Every visible item of the window in the order it is painted: the page, then the layers above
+// it (pop-ups, the overlay).
+QList<QQuickItem*> emOrdem(QQuickWindow* janela) {
+    QList<QQuickItem*> ordem;
+    percorre(janela->contentItem(), ordem);
+    if (auto* raiz = janela->contentItem()->parentItem())
+        for (QQuickItem* f : emOrdemDePintura(raiz))
+            if (f != janela->contentItem())
+                percorre(f, ordem);
+    return ordem;
+}
+
+// Where a person can see it: its middle inside the window and inside every clipping ancestor.
+bool naJanela(QQuickWindow* janela, const QQuickItem* c) {
+    const QPointF meio = meioDe(c);
+    return QRectF(QPointF(0, 0), janela->size()).contains(meio) && dentroDosRecortes(c, meio);
+}
 } // namespace
 
 Pessoa::Pessoa(QQuickWindow* janela, Ponteiro ponteiro)
@@ -97,19 +118,13 @@ QQuickItem* Pessoa::traz(const QString& rotulo, QQuickItem* area) {
 }
 
 QQuickItem* Pessoa::procura(const QString& rotulo, bool naTela) const {
-    QList<QQuickItem*> ordem;
-    percorre(m_janela->contentItem(), ordem);
-    if (auto* raiz = m_janela->contentItem()->parentItem())
-        for (QQuickItem* f : emOrdemDePintura(raiz))
-            if (f != m_janela->contentItem())
-                percorre(f, ordem);
-    const QRectF tela(QPointF(0, 0), m_janela->size());
+    const QList<QQuickItem*> ordem = emOrdem(m_janela);
     for (int i = ordem.size() - 1; i >= 0; --i) {
         QQuickItem* c = ordem[i];
         if (!combina(c, rotulo) || !visivelDeFato(c))
             continue;
-        const QPointF meio = c->mapToScene(QPointF(c->width() / 2, c->height() / 2));
-        if (naTela && (!tela.contains(meio) || !dentroDosRecortes(c, meio)))
+        const QPointF meio = meioDe(c);
+        if (naTela && !naJanela(m_janela, c))
             continue;
         if (!naTela)
             return c;
@@ -130,16 +145,9 @@ QQuickItem* Pessoa::procura(const QString& rotulo, bool naTela) const {
 }
 
 QList<QQuickItem*> Pessoa::todos(const QString& rotulo) const {
-    QList<QQuickItem*> ordem;
-    percorre(m_janela->contentItem(), ordem);
-    if (auto* raiz = m_janela->contentItem()->parentItem())
-        for (QQuickItem* f : emOrdemDePintura(raiz))
-            if (f != m_janela->contentItem())
-                percorre(f, ordem);
-    const QRectF tela(QPointF(0, 0), m_janela->size());
     QList<QQuickItem*> r;
-    for (QQuickItem* c : ordem)
-        if (combina(c, rotulo) && visivelDeFato(c) && tela.contains(centro(c)) && dentroDosRecortes(c, centro(c)))
+    for (QQuickItem* c : emOrdem(m_janela))
+        if (combina(c, rotulo) && visivelDeFato(c) && naJanela(m_janela, c))
             r << c;
     std::stable_sort(r.begin(), r.end(), [this](QQuickItem* a, QQuickItem* b) {
         const QPointF pa = centro(a), pb = centro(b);
@@ -173,9 +181,8 @@ QList<QQuickItem*> Pessoa::linhas(QQuickItem* lista) const {
     auto* conteudo = vista->property("contentItem").value<QQuickItem*>();
     if (!conteudo)
         return r;
-    const QRectF tela(QPointF(0, 0), m_janela->size());
     for (QQuickItem* f : conteudo->childItems())
-        if (visivelDeFato(f) && tela.contains(centro(f)) && dentroDosRecortes(f, centro(f)) &&
+        if (visivelDeFato(f) && naJanela(m_janela, f) &&
             f->property("index").isValid())
             r << f;
     std::sort(r.begin(), r.end(), [this](QQuickItem* a, QQuickItem* b) { return centro(a).y() < centro(b).y(); });
@@ -213,17 +220,10 @@ QQuickItem* Pessoa::espera(const QString& rotulo, int ms) const {
 QQuickItem* Pessoa::esperaInicio(const QString& inicio, int ms) const {
     QDeadlineTimer prazo(ms);
     for (;;) {
-        QList<QQuickItem*> ordem;
-        percorre(m_janela->contentItem(), ordem);
-        if (auto* raiz = m_janela->contentItem()->parentItem())
-            for (QQuickItem* f : emOrdemDePintura(raiz))
-                if (f != m_janela->contentItem())
-                    percorre(f, ordem);
-        const QRectF tela(QPointF(0, 0), m_janela->size());
+        const QList<QQuickItem*> ordem = emOrdem(m_janela);
         for (int i = ordem.size() - 1; i >= 0; --i) {
             QQuickItem* c = ordem[i];
-            if (textoDe(c).startsWith(inicio) && visivelDeFato(c) && tela.contains(centro(c)) &&
-                dentroDosRecortes(c, centro(c)))
+            if (textoDe(c).startsWith(inicio) && visivelDeFato(c) && naJanela(m_janela, c))
                 return c;
         }
         if (prazo.hasExpired())
@@ -243,15 +243,9 @@ bool Pessoa::some(const QString& rotulo, int ms) const {
 }
 
 QStringList Pessoa::textos() const {
-    QList<QQuickItem*> ordem;
-    percorre(m_janela->contentItem(), ordem);
-    if (auto* raiz = m_janela->contentItem()->parentItem())
-        for (QQuickItem* f : emOrdemDePintura(raiz))
-            if (f != m_janela->contentItem())
-                percorre(f, ordem);
     const QRectF tela(QPointF(0, 0), m_janela->size());
     QList<QPair<QPointF, QString>> achados;
-    for (QQuickItem* i : ordem) {
+    for (QQuickItem* i : emOrdem(m_janela)) {
         const QString t = textoDe(i);
         if (t.isEmpty() || !visivelDeFato(i))
             continue;
@@ -283,9 +277,7 @@ bool Pessoa::esperaVer(const QString& trecho, int ms) const {
     return true;
 }
 
-QPointF Pessoa::centro(QQuickItem* item) const {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-}
+QPointF Pessoa::centro(QQuickItem* item) const { return meioDe(item); }
 
 void Pessoa::pressiona(QPointF p) {
     if (m_ponteiro == Ponteiro::Mouse)

@@ -6,6 +6,16 @@
 #include <QString>
 #include <QStringList>
 
+// A check of what the person sees (`pessoa` a Pessoa pointer): on a failure, the texts on the
+// screen go in the message and a picture named after the line goes into `pasta`.
+#define VE_NA_TELA(pessoa, pasta, cond)                                                           \
+    do {                                                                                          \
+        if (!(cond)) {                                                                            \
+            (pessoa)->foto((pasta), QStringLiteral("falha-linha-%1.png").arg(__LINE__));          \
+            QVERIFY2(cond, qPrintable((pessoa)->textos().join(QStringLiteral(" | "))));           \
+        }                                                                                         \
+    } while (false)
+
 class QQuickItem;
 class QQuickWindow;
 class QPointingDevice;
