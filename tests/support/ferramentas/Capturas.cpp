@@ -1,6 +1,7 @@
 // Screenshots for reviewers (not a test): the login screen, the password-change pop-up and the
 // main menu with a reminder in its banner, on a throw-away database. capturas <pasta>
 #include "AmbienteTeste.h"
+#include "GravaTela.h"
 #include "RelogioTeste.h"
 #include "TrilhoVenda.h"
 #include "controllers/UsuarioController.h"
@@ -16,26 +17,10 @@
 #include <QtWebView/QtWebView>
 #include <unistd.h>
 
-namespace {
-bool captura(TrilhoVenda& tv, const QString& arquivo, int esperaMs) {
-    QTest::qWait(esperaMs);
-    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
-    if (!janela)
-        return false;
-    const bool ok = janela->grabWindow().save(arquivo);
-    qInfo("%s %s", ok ? "gravado" : "falhou", qPrintable(arquivo));
-    return ok;
-}
-} // namespace
-
 int main(int argc, char** argv) {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebView::initialize();
+    GravaTela::preparaProcesso();
     Aplicacao app(argc, argv);
-    const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
-    QDir().mkpath(pasta);
+    const QString pasta = GravaTela::pasta(argc, argv);
 
     RelogioTeste::defineLocal(QStringLiteral("2024-03-07T10:00:00"));
     AmbienteTeste amb;
@@ -54,7 +39,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     auto* login = tv.navegador().atual<Login>();
     login->setSenUsu(QStringLiteral("1234"));
-    ok &= captura(tv, pasta + QStringLiteral("/login.png"), 1500);
+    ok &= GravaTela::grava(tv, pasta + QStringLiteral("/login.png"), 1500);
 
     login->btOk_clickHandler();
     auto* troca = qobject_cast<AlterarSenha*>(tv.popups().topo() ? tv.popups().topo()->tela.data() : nullptr);
@@ -63,13 +48,13 @@ int main(int argc, char** argv) {
     troca->setSenUsu(QStringLiteral("1234"));
     troca->setConfSen(QStringLiteral("1234"));
     troca->btOk_clickHandler();
-    ok &= captura(tv, pasta + QStringLiteral("/alterar-senha.png"), 800);
+    ok &= GravaTela::grava(tv, pasta + QStringLiteral("/alterar-senha.png"), 800);
 
     troca->setSenUsu(QStringLiteral("4321"));
     troca->setConfSen(QStringLiteral("4321"));
     troca->btOk_clickHandler();
     QTest::qWait(100);
     tv.navegador().atual<Login>()->btOk_clickHandler();
-    ok &= captura(tv, pasta + QStringLiteral("/menu-principal.png"), 5000);
+    ok &= GravaTela::grava(tv, pasta + QStringLiteral("/menu-principal.png"), 5000);
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // the goals dashboard, on a throw-away database with the report sample rows (10/04/2014).
 // capturas_relatorios <pasta>
 #include "AmbienteTeste.h"
+#include "GravaTela.h"
 #include "RelogioTeste.h"
 #include "TrilhoVenda.h"
 #include "controllers/ClienteController.h"
@@ -42,9 +43,7 @@ bool captura(const QString& pasta, const Cena& c) {
     c.monta(tv);
     // The web view loads and paints on its own time.
     QTest::qWait(2500);
-    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
-    const bool ok = janela && janela->grabWindow().save(pasta + QLatin1Char('/') + c.arquivo);
-    qInfo("%s %s", ok ? "gravado" : "falhou", qPrintable(pasta + QLatin1Char('/') + c.arquivo));
+    const bool ok = GravaTela::grava(tv, pasta + QLatin1Char('/') + c.arquivo);
     tv.popups().fechaTodos();
     return ok;
 }
@@ -78,13 +77,9 @@ bool abreCallout(QQuickItem* item, const QString& texto) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebView::initialize();
+    GravaTela::preparaProcesso();
     Aplicacao app(argc, argv);
-    const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
-    QDir().mkpath(pasta);
+    const QString pasta = GravaTela::pasta(argc, argv);
     RelogioTeste::defineLocal(QStringLiteral("2014-04-10T10:00:00"));
 
     const QList<Cena> cenas{

@@ -2,6 +2,7 @@
 // a fresh device, busy with a progress text, and with an error alert, against the test company
 // server on 127.0.0.1:911 (hold /tmp/porta911.lock). capturas_sincronizacao <pasta>
 #include "AmbienteTeste.h"
+#include "GravaTela.h"
 #include "EmpresaExemplo.h"
 #include "RelogioTeste.h"
 #include "ServidorEmpresa.h"
@@ -20,27 +21,10 @@
 #include <QtWebView/QtWebView>
 #include <unistd.h>
 
-namespace {
-bool captura(TrilhoVenda& tv, const QString& arquivo, int esperaMs) {
-    QTest::qWait(esperaMs);
-    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
-    if (!janela)
-        return false;
-    const bool ok = janela->grabWindow().save(arquivo);
-    qInfo("%s %s", ok ? "gravado" : "falhou", qPrintable(arquivo));
-    return ok;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebView::initialize();
+    GravaTela::preparaProcesso();
     Aplicacao app(argc, argv);
-    const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
-    QDir().mkpath(pasta);
+    const QString pasta = GravaTela::pasta(argc, argv);
 
     RelogioTeste::defineLocal(QStringLiteral("2024-03-07T10:00:00"));
     AmbienteTeste amb;
@@ -60,12 +44,12 @@ int main(int argc, char** argv) {
     p->setNomUsu(EmpresaExemplo::nomeUsuario());
     p->setSenUsu(EmpresaExemplo::senha());
     p->setGatWeb(EmpresaExemplo::servico());
-    bool ok = captura(tv, pasta + QStringLiteral("/sincronizacao.png"), 1500);
+    bool ok = GravaTela::grava(tv, pasta + QStringLiteral("/sincronizacao.png"), 1500);
 
     servidor.programa(QStringLiteral("atualizaProduto"), ServidorEmpresa::atraso(4000));
     p->btOk_clickHandler();
     QTest::qWaitFor([&] { return p && p->msgAtu() == QLatin1String("Buscando os produtos ..."); }, 20000);
-    ok &= captura(tv, pasta + QStringLiteral("/sincronizacao-ocupada.png"), 600);
+    ok &= GravaTela::grava(tv, pasta + QStringLiteral("/sincronizacao-ocupada.png"), 600);
     QTest::qWaitFor([&] { return !p; }, 20000);
 
     servidor.limpaRoteiros();
@@ -75,7 +59,7 @@ int main(int argc, char** argv) {
     p = AtualizaDadosPHP2::show(tv.popups());
     p->btOk_clickHandler();
     QTest::qWaitFor([&] { return tv.popups().topo() && tv.popups().topo()->tipo == Popups::Tipo::Alerta; }, 20000);
-    ok &= captura(tv, pasta + QStringLiteral("/sincronizacao-erro.png"), 800);
+    ok &= GravaTela::grava(tv, pasta + QStringLiteral("/sincronizacao-erro.png"), 800);
     tv.popups().fechaTodos();
     return ok ? 0 : 1;
 }

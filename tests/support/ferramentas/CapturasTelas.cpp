@@ -4,6 +4,7 @@
 // tapped with a real mouse click.
 // capturas_telas <pasta>
 #include "AmbienteTeste.h"
+#include "GravaTela.h"
 #include "EmpresaExemplo.h"
 #include "RelogioTeste.h"
 #include "TrilhoVenda.h"
@@ -60,9 +61,7 @@ bool captura(const QString& pasta, const Cena& c) {
     tv.popups().fechaTodos();
     c.monta(tv);
     QTest::qWait(700);
-    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
-    const bool ok = janela && janela->grabWindow().save(pasta + QLatin1Char('/') + c.arquivo);
-    qInfo("%s %s", ok ? "gravado" : "falhou", qPrintable(pasta + QLatin1Char('/') + c.arquivo));
+    const bool ok = GravaTela::grava(tv, pasta + QLatin1Char('/') + c.arquivo);
     tv.popups().fechaTodos();
     return ok;
 }
@@ -166,13 +165,9 @@ const QString itensDoPedido = QStringLiteral(
 } // namespace
 
 int main(int argc, char** argv) {
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebView::initialize();
+    GravaTela::preparaProcesso();
     Aplicacao app(argc, argv);
-    const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas");
-    QDir().mkpath(pasta);
+    const QString pasta = GravaTela::pasta(argc, argv);
     RelogioTeste::defineLocal(QStringLiteral("2024-03-07T10:00:00"));
 
     const QString eventos = QStringLiteral(
