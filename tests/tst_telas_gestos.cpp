@@ -3,7 +3,7 @@
 // tap on a spinner entry selects it and a double tap asks to close. Then each list screen in
 // the application's own window, once with the mouse and once with touch: a tap on a row
 // selects it and shows what the screen shows for it, a vertical drag scrolls, a swipe pages.
-#include "tst_telas_comum.h"
+#include "tst_janela_comum.h"
 #include "views/Agendas.h"
 #include "views/CadastroAgenda.h"
 #include "views/CadastroClientes.h"
@@ -69,9 +69,9 @@ private:
 
     // ---- The application's own window ----
     BancadaTelas b;
-    bool toque = false;
+    JanelaTeste j{b};
 
-    QQuickWindow* jan() { return qobject_cast<QQuickWindow*>(b.tv->engine()->rootObjects().value(0)); }
+    QQuickWindow* jan() { return j.jan(); }
     // Opens a screen in the application's window over the given rows.
     template <class T> T* abreNaJanela(const QStringList& fixtures, const QString& sql, const QString& nome) {
         b.comJanela = true;
@@ -85,107 +85,34 @@ private:
         T* t = b.abre<T>(nome);
         return QQuickTest::qWaitForPolish(jan()) ? t : nullptr;
     }
-    static QQuickItem* acha(QQuickItem* i, const std::function<bool(QQuickItem*)>& casa) {
-        if (!i->isVisible())
-            return nullptr;
-        if (casa(i))
-            return i;
-        for (QQuickItem* f : i->childItems())
-            if (QQuickItem* r = acha(f, casa))
-                return r;
-        return nullptr;
-    }
-    // The visible item of the window (pop-ups included) whose text is `texto`.
-    QQuickItem* comTexto(const QString& texto) {
-        return acha(jan()->contentItem(), [&](QQuickItem* i) {
-            return i->metaObject()->indexOfProperty("text") >= 0 && i->property("text").toString() == texto;
-        });
-    }
     QQuickItem* vista() {
-        return acha(jan()->contentItem(),
+        return JanelaTeste::acha(jan()->contentItem(),
                     [](QQuickItem* i) { return i->objectName() == QLatin1String("vista"); });
-    }
-    static QPoint centro(QQuickItem* i) {
-        return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
-    }
-    // The n-th row shown, at its place in the window.
-    // Rows are laid out in the window's polish pass, which a loaded machine may not have run yet.
-    QQuickItem* linha(QQuickItem* lista, int n) {
-        if (!QQuickTest::qWaitForPolish(lista->window()))
-            return nullptr;
-        QQuickItem* l = nullptr;
-        QMetaObject::invokeMethod(lista, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, l), Q_ARG(int, n));
-        return l;
-    }
-    static QPointingDevice* telaDeToque() {
-        static QPointingDevice* d = QTest::createTouchDevice();
-        return d;
-    }
-    void pressiona(QPoint p) {
-        if (toque)
-            QTest::touchEvent(jan(), telaDeToque()).press(0, p, jan());
-        else
-            QTest::mousePress(jan(), Qt::LeftButton, {}, p);
-    }
-    void move(QPoint p) {
-        if (toque)
-            QTest::touchEvent(jan(), telaDeToque()).move(0, p, jan());
-        else
-            QTest::mouseMove(jan(), p);
-    }
-    void solta(QPoint p) {
-        if (toque)
-            QTest::touchEvent(jan(), telaDeToque()).release(0, p, jan());
-        else
-            QTest::mouseRelease(jan(), Qt::LeftButton, {}, p);
-    }
-    void toca(QPoint p) {
-        pressiona(p);
-        QTest::qWait(20);
-        solta(p);
-        QTest::qWait(50);
-    }
-    // Where an item is shown is known once the window's layouts have run.
-    void toca(QQuickItem* i) {
-        if (!i || !QQuickTest::qWaitForPolish(jan()))
-            return QTest::qFail("nada a tocar", __FILE__, __LINE__);
-        toca(centro(i));
-    }
-    void desliza(QPoint de, QPoint ate) {
-        pressiona(de);
-        const int passos = 12;
-        for (int i = 1; i <= passos; ++i) {
-            QTest::qWait(10);
-            move(de + (ate - de) * i / passos);
-        }
-        QTest::qWait(10);
-        solta(ate);
-        QTest::qWait(50);
     }
     static QString rotulo(QQuickItem* l) { return l ? l->property("rotulo").toString() : QString(); }
     // A vertical drag scrolls without paging or selecting; a swipe to the left shows the next
     // page, to the right the previous one again.
     void arrastaEDesliza(QQuickItem* lista, QObject* tela) {
-        const QString primeira = rotulo(linha(lista, 0));
+        const QString primeira = rotulo(j.linha(lista, 0));
         const int sel = tela->property("selecionado").toInt();
-        const QPoint c = centro(lista);
-        desliza(c + QPoint(0, 200), c - QPoint(0, 150));
+        const QPoint c = JanelaTeste::centro(lista);
+        j.desliza(c + QPoint(0, 200), c - QPoint(0, 150));
         QTRY_VERIFY(lista->property("contentY").toDouble() > 100);
         QTRY_VERIFY(!lista->property("moving").toBool());
         QCOMPARE(tela->property("selecionado").toInt(), sel);
         // Back to the top: however far the flick ran on, a few drags down bring the first row back.
         for (int i = 0; i < 10 && lista->property("contentY").toDouble() > 0; ++i) {
-            desliza(c - QPoint(0, 150), c + QPoint(0, 250));
+            j.desliza(c - QPoint(0, 150), c + QPoint(0, 250));
             QTRY_VERIFY(!lista->property("moving").toBool());
         }
         QCOMPARE(lista->property("contentY").toDouble(), 0.0);
-        QCOMPARE(rotulo(linha(lista, 0)), primeira);
+        QCOMPARE(rotulo(j.linha(lista, 0)), primeira);
         QCOMPARE(tela->property("selecionado").toInt(), sel);
-        desliza(c + QPoint(150, 0), c - QPoint(150, 0));
-        QTRY_VERIFY(rotulo(linha(lista, 0)) != primeira);
-        QVERIFY(!rotulo(linha(lista, 0)).isEmpty());
-        desliza(c - QPoint(150, 0), c + QPoint(150, 0));
-        QTRY_COMPARE(rotulo(linha(lista, 0)), primeira);
+        j.desliza(c + QPoint(150, 0), c - QPoint(150, 0));
+        QTRY_VERIFY(rotulo(j.linha(lista, 0)) != primeira);
+        QVERIFY(!rotulo(j.linha(lista, 0)).isEmpty());
+        j.desliza(c - QPoint(150, 0), c + QPoint(150, 0));
+        QTRY_COMPARE(rotulo(j.linha(lista, 0)), primeira);
     }
 
     // Each gesture once with the mouse, once with touch.
@@ -215,18 +142,18 @@ private:
 
     // The visible item of the window with this object name.
     QQuickItem* porNome(const QString& nome) {
-        return acha(jan()->contentItem(), [&](QQuickItem* i) { return i->objectName() == nome; });
+        return JanelaTeste::acha(jan()->contentItem(), [&](QQuickItem* i) { return i->objectName() == nome; });
     }
     // The visible item whose text begins with `inicio`.
     QQuickItem* comecaCom(const QString& inicio) {
-        return acha(jan()->contentItem(), [&](QQuickItem* i) {
+        return JanelaTeste::acha(jan()->contentItem(), [&](QQuickItem* i) {
             return i->metaObject()->indexOfProperty("text") >= 0 && i->property("text").toString().startsWith(inicio);
         });
     }
     // The "Escolher" button of a picker field (by the field's object name).
     QQuickItem* escolher(const QString& campo) {
         QQuickItem* f = porNome(campo);
-        return f ? acha(f, [](QQuickItem* i) {
+        return f ? JanelaTeste::acha(f, [](QQuickItem* i) {
             return i->property("larguraPainel").isValid() && i->property("text").toString() == QLatin1String("Escolher");
         })
                  : nullptr;
@@ -257,26 +184,26 @@ private slots:
     void produtos_linhaTocadaMostraOsPrecos_data() { entradas(); }
     void produtos_linhaTocadaMostraOsPrecos() {
         QFETCH(bool, comToque);
-        toque = comToque;
+        j.toque = comToque;
         auto* t = abreNaJanela<Produtos>({"telas_produtos.sql"}, {}, QStringLiteral("Produtos"));
         QVERIFY(t);
         QQuickItem* lista = vista();
         QVERIFY(lista);
         const QString preco = Formato::preco(2.5);
-        QVERIFY(!comTexto(preco));
-        QCOMPARE(rotulo(linha(lista, 1)), QStringLiteral("PRODUTO 002"));
-        toca(linha(lista, 1));
+        QVERIFY(!j.comTexto(preco));
+        QCOMPARE(rotulo(j.linha(lista, 1)), QStringLiteral("PRODUTO 002"));
+        j.toca(j.linha(lista, 1));
         QCOMPARE(t->selecionado(), 1);
-        QVERIFY(linha(lista, 1)->property("selecionada").toBool());
-        QVERIFY(comTexto(preco));
-        QVERIFY(comTexto(QStringLiteral("LIMPEZA")));
+        QVERIFY(j.linha(lista, 1)->property("selecionada").toBool());
+        QVERIFY(j.comTexto(preco));
+        QVERIFY(j.comTexto(QStringLiteral("LIMPEZA")));
         arrastaEDesliza(lista, t);
     }
 
     void clientes_linhaTocadaAbreOCadastro_data() { entradas(); }
     void clientes_linhaTocadaAbreOCadastro() {
         QFETCH(bool, comToque);
-        toque = comToque;
+        j.toque = comToque;
         // 60 customers: two pages.
         auto* t = abreNaJanela<Clientes>(
             {"cidades.sql"},
@@ -289,29 +216,29 @@ private slots:
         QVERIFY(t);
         QQuickItem* lista = vista();
         QVERIFY(lista);
-        QQuickItem* abrir = comTexto(QStringLiteral("Abrir"));
-        QQuickItem* estoque = comTexto(QStringLiteral("Estoque"));
+        QQuickItem* abrir = j.comTexto(QStringLiteral("Abrir"));
+        QQuickItem* estoque = j.comTexto(QStringLiteral("Estoque"));
         QVERIFY(abrir && estoque);
         QVERIFY(!abrir->isEnabled());
         QVERIFY(!estoque->isEnabled());
         arrastaEDesliza(lista, t);
-        QVERIFY(rotulo(linha(lista, 2)).contains(QLatin1String("CLIENTE 003")));
-        toca(linha(lista, 2));
+        QVERIFY(rotulo(j.linha(lista, 2)).contains(QLatin1String("CLIENTE 003")));
+        j.toca(j.linha(lista, 2));
         QCOMPARE(t->selecionado(), 2);
         QVERIFY(abrir->isEnabled());
         QVERIFY(estoque->isEnabled());
-        toca(abrir);
+        j.toca(abrir);
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroClientes"));
         auto* cadastro = b.tv->navegador().atual<CadastroClientes>();
         QCOMPARE(cadastro->campos().value(QStringLiteral("RAZCLI")).toString(),
                  QStringLiteral("CLIENTE 003"));
-        QTRY_VERIFY(comTexto(QStringLiteral("CLIENTE 003")));
+        QTRY_VERIFY(j.comTexto(QStringLiteral("CLIENTE 003")));
     }
 
     void agendas_linhaTocadaAbreOLembrete_data() { entradas(); }
     void agendas_linhaTocadaAbreOLembrete() {
         QFETCH(bool, comToque);
-        toque = comToque;
+        j.toque = comToque;
         // 60 reminders of the device's salesperson: two pages.
         auto* t = abreNaJanela<Agendas>(
             {},
@@ -325,21 +252,21 @@ private slots:
         QQuickItem* lista = vista();
         QVERIFY(lista);
         arrastaEDesliza(lista, t);
-        const QString titulo = rotulo(linha(lista, 3));
+        const QString titulo = rotulo(j.linha(lista, 3));
         QVERIFY(titulo.startsWith(QLatin1String("EVENTO ")));
-        toca(linha(lista, 3));
+        j.toca(j.linha(lista, 3));
         QCOMPARE(t->selecionado(), 3);
-        toca(comTexto(QStringLiteral("Abrir")));
+        j.toca(j.comTexto(QStringLiteral("Abrir")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroAgenda"));
         QCOMPARE(b.tv->navegador().atual<CadastroAgenda>()->titEve(), titulo);
-        QTRY_VERIFY(comTexto(titulo));
+        QTRY_VERIFY(j.comTexto(titulo));
     }
 
     // The spinners of a callout: a tap picks an entry, a vertical drag scrolls the entries.
     void spinners_tocaEArrasta_data() { entradas(); }
     void spinners_tocaEArrasta() {
         QFETCH(bool, comToque);
-        toque = comToque;
+        j.toque = comToque;
         // Enough price tables that their spinner scrolls.
         auto* t = abreNaJanela<Produtos>(
             {"telas_produtos.sql"},
@@ -350,25 +277,25 @@ private slots:
                 "'S', 1, 5, 0, 1 FROM N;"),
             QStringLiteral("Produtos"));
         QVERIFY(t);
-        toca(comTexto(QStringLiteral("Filtro")));
+        j.toca(j.comTexto(QStringLiteral("Filtro")));
         QQuickItem* casa = nullptr;
-        QTRY_VERIFY((casa = comTexto(QStringLiteral("CASA"))));
+        QTRY_VERIFY((casa = j.comTexto(QStringLiteral("CASA"))));
         QVERIFY(QQuickTest::qWaitForPolish(jan())); // the panel lays out its entries
-        toca(casa);
+        j.toca(casa);
         QCOMPARE(t->indiceGrupo(), 1);
-        QQuickItem* tabelas = comTexto(QStringLiteral("TABELA PADRAO"))->parentItem()->parentItem();
+        QQuickItem* tabelas = j.comTexto(QStringLiteral("TABELA PADRAO"))->parentItem()->parentItem();
         QVERIFY(tabelas->inherits("QQuickListView"));
-        const QPoint c = centro(tabelas);
-        desliza(c + QPoint(0, 50), c - QPoint(0, 50));
+        const QPoint c = JanelaTeste::centro(tabelas);
+        j.desliza(c + QPoint(0, 50), c - QPoint(0, 50));
         QTRY_VERIFY(tabelas->property("contentY").toDouble() > 40);
         QTRY_VERIFY(!tabelas->property("moving").toBool());
         // The entry now under the list's middle.
-        QQuickItem* entrada = acha(tabelas, [&](QQuickItem* i) {
+        QQuickItem* entrada = JanelaTeste::acha(tabelas, [&](QQuickItem* i) {
             return i->inherits("QQuickItemDelegate") && i->contains(i->mapFromScene(QPointF(c)));
         });
         QVERIFY(entrada);
         const QString nome = entrada->property("text").toString();
-        toca(entrada);
+        j.toca(entrada);
         QCOMPARE(t->tabelaVo().DESTAB, nome);
         QVERIFY(t->indiceTabela() > 1);
     }
@@ -390,19 +317,19 @@ private slots:
         QFETCH(QString, legenda);
         QFETCH(bool, solta);
         QVERIFY(abreNaJanela<Tela>({"telas_produtos.sql", "cidades.sql"}, {}, tela));
-        QQuickItem* botao = comTexto(legenda);
+        QQuickItem* botao = j.comTexto(legenda);
         QVERIFY(botao);
         QVERIFY(fundo(botao).lightnessF() < 0.5);
-        QTest::mousePress(jan(), Qt::LeftButton, {}, centro(botao));
+        QTest::mousePress(jan(), Qt::LeftButton, {}, JanelaTeste::centro(botao));
         QTest::qWait(50);
         if (solta) {
-            QTest::mouseRelease(jan(), Qt::LeftButton, {}, centro(botao));
+            QTest::mouseRelease(jan(), Qt::LeftButton, {}, JanelaTeste::centro(botao));
             QTest::qWait(400); // the panel's opening transition
         }
         QVERIFY2(fundo(botao).lightnessF() < 0.5, qPrintable(fundo(botao).name()));
         if (!solta)
             QTest::mouseRelease(jan(), Qt::LeftButton, {},
-                                centro(botao) + QPoint(0, 300)); // let go elsewhere
+                                JanelaTeste::centro(botao) + QPoint(0, 300)); // let go elsewhere
         b.popups().fechaTodos();
     }
 
@@ -474,7 +401,7 @@ private slots:
     void pedidos_linhaTocadaMostraDetalhesEExclui_data() { entradas(); }
     void pedidos_linhaTocadaMostraDetalhesEExclui() {
         QFETCH(bool, comToque);
-        toque = comToque;
+        j.toque = comToque;
         // 60 typed orders of today beside the fixture's: two pages.
         auto* t = abreNaJanela<Pedidos>(
             {"telas_pedidos.sql"},
@@ -489,57 +416,57 @@ private slots:
         QVERIFY(lista);
         QQuickItem* excluir = porNome(QStringLiteral("btDeletar"));
         QVERIFY(excluir && !excluir->isEnabled());
-        const QPoint c = centro(lista);
-        desliza(c + QPoint(150, 0), c - QPoint(150, 0));
+        const QPoint c = JanelaTeste::centro(lista);
+        j.desliza(c + QPoint(150, 0), c - QPoint(150, 0));
         QTRY_COMPARE(t->lbPaginas(), QStringLiteral("2...2"));
-        desliza(c - QPoint(150, 0), c + QPoint(150, 0));
+        j.desliza(c - QPoint(150, 0), c + QPoint(150, 0));
         QTRY_COMPARE(t->lbPaginas(), QStringLiteral("1...2"));
-        QVERIFY(rotulo(linha(lista, 1)).startsWith(QLatin1String("Pedido: 159")));
-        toca(linha(lista, 1));
+        QVERIFY(rotulo(j.linha(lista, 1)).startsWith(QLatin1String("Pedido: 159")));
+        j.toca(j.linha(lista, 1));
         QCOMPARE(t->selecionado(), 1);
-        QVERIFY(comTexto(Formato::moeda(59)));
+        QVERIFY(j.comTexto(Formato::moeda(59)));
         QVERIFY(excluir->isEnabled());
-        toca(excluir);
+        j.toca(excluir);
         QCOMPARE(b.alerta(), QStringLiteral("Confirma a exclusão do pedido n°159?"));
-        QTRY_VERIFY(comTexto(QStringLiteral("OK")));
-        toca(comTexto(QStringLiteral("OK")));
+        QTRY_VERIFY(j.comTexto(QStringLiteral("OK")));
+        j.toca(j.comTexto(QStringLiteral("OK")));
         QTRY_COMPARE(b.popups().quantidade(), 0);
         QCOMPARE(b.amb->valor("SELECT COUNT(*) FROM F530PDF WHERE CODPDF = 159").toInt(), 0);
         QCOMPARE(t->paginador().inicio(), 0);
-        QVERIFY(rotulo(linha(lista, 1)).startsWith(QLatin1String("Pedido: 158")));
+        QVERIFY(rotulo(j.linha(lista, 1)).startsWith(QLatin1String("Pedido: 158")));
     }
 
     void cadastroPedidos_doMenuAoCabecalhoGravado_data() { entradas(); }
     void cadastroPedidos_doMenuAoCabecalhoGravado() {
         QFETCH(bool, comToque);
-        toque = comToque;
+        j.toque = comToque;
         abreMenu();
-        toca(comTexto(QStringLiteral("Pedidos")));
+        j.toca(j.comTexto(QStringLiteral("Pedidos")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
         QVERIFY(QQuickTest::qWaitForPolish(jan()));
-        toca(porNome(QStringLiteral("btNovo")));
+        j.toca(porNome(QStringLiteral("btNovo")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
         QVERIFY(QQuickTest::qWaitForPolish(jan()));
         auto* t = b.tv->navegador().atual<CadastroPedidos>();
-        toca(porNome(QStringLiteral("btItens")));
+        j.toca(porNome(QStringLiteral("btItens")));
         QTRY_COMPARE(b.popups().quantidade(), 1);
         QVERIFY(b.alerta().startsWith(QLatin1String("Informe o cliente!")));
-        toca(comTexto(QStringLiteral("OK")));
+        j.toca(j.comTexto(QStringLiteral("OK")));
         QTRY_COMPARE(b.popups().quantidade(), 0);
         QCOMPARE(fundo(porNome(QStringLiteral("codCli"))->childItems().value(1)->childItems().value(0)).name(),
                  QStringLiteral("#f48181"));
 
-        toca(escolher(QStringLiteral("codCli")));
+        j.toca(escolher(QStringLiteral("codCli")));
         QTRY_VERIFY(comecaCom(QStringLiteral("5 - Bar do Zé")));
-        toca(comecaCom(QStringLiteral("5 - Bar do Zé")));
+        j.toca(comecaCom(QStringLiteral("5 - Bar do Zé")));
         QTRY_COMPARE(t->pedidoVo().CODCLI, 5);
         QCOMPARE(t->campos().value("codOpe").toString(), QStringLiteral("Normal"));
         jan()->contentItem()->forceActiveFocus();
         QTest::keyClick(jan(), Qt::Key_Escape);
         QVERIFY(QQuickTest::qWaitForPolish(jan()));
-        toca(porNome(QStringLiteral("ckRetirar")));
+        j.toca(porNome(QStringLiteral("ckRetirar")));
         QTRY_COMPARE(t->pedidoVo().RETPDV, QStringLiteral("S"));
-        toca(porNome(QStringLiteral("btItens")));
+        j.toca(porNome(QStringLiteral("btItens")));
         QTRY_COMPARE(b.amb->valor("SELECT PDFNOV || RETPDV FROM F530PDF WHERE CODPDF = 24").toString(),
                      QStringLiteral("SS"));
     }
@@ -547,46 +474,46 @@ private slots:
     void senhaSupervisor_doMenuGeraOCodigo_data() { entradas(); }
     void senhaSupervisor_doMenuGeraOCodigo() {
         QFETCH(bool, comToque);
-        toque = comToque;
+        j.toque = comToque;
         abreMenu(QStringLiteral("UPDATE F599USU SET USASUP = 'S' WHERE CODUSU = 15;"));
-        toca(comTexto(QStringLiteral("Supervisor")));
+        j.toca(j.comTexto(QStringLiteral("Supervisor")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("SenhaSupervisor"));
         QVERIFY(QQuickTest::qWaitForPolish(jan()));
         auto* s = b.tv->navegador().atual<SenhaSupervisor>();
         QCOMPARE(s->datPdf(), QStringLiteral("07/03/2024"));
-        toca(porNome(QStringLiteral("btSenha")));
+        j.toca(porNome(QStringLiteral("btSenha")));
         QTRY_COMPARE(b.alerta(), QStringLiteral("Informe o CÓDIGO do pedido.\nInforme o VENDEDOR.\n"));
-        toca(comTexto(QStringLiteral("OK")));
+        j.toca(j.comTexto(QStringLiteral("OK")));
         QTRY_COMPARE(b.popups().quantidade(), 0);
-        toca(porNome(QStringLiteral("codPdf")));
+        j.toca(porNome(QStringLiteral("codPdf")));
         QTest::keyClick(jan(), '3');
         QTest::keyClick(jan(), '0');
         QCOMPARE(s->codPdf(), QStringLiteral("30"));
-        toca(escolher(QStringLiteral("codVen")));
-        QTRY_VERIFY(comTexto(QStringLiteral("150 - Maria")));
-        toca(comTexto(QStringLiteral("150 - Maria")));
+        j.toca(escolher(QStringLiteral("codVen")));
+        QTRY_VERIFY(j.comTexto(QStringLiteral("150 - Maria")));
+        j.toca(j.comTexto(QStringLiteral("150 - Maria")));
         QTRY_COMPARE(s->codVen(), QStringLiteral("150 - Maria"));
         QTest::keyClick(jan(), Qt::Key_Escape);
         QVERIFY(QQuickTest::qWaitForPolish(jan()));
-        toca(porNome(QStringLiteral("btSenha")));
+        j.toca(porNome(QStringLiteral("btSenha")));
         const QString codigo = PedidoController::validaSenha(QStringLiteral("07/03/2024"), 30, 150);
         QTRY_COMPARE(porNome(QStringLiteral("senPdf"))->property("text").toString(), codigo);
     }
     void cadastroPedidos_deslizeParaAEsquerdaAbreOsItens_data() { entradas(); }
     void cadastroPedidos_deslizeParaAEsquerdaAbreOsItens() {
         QFETCH(bool, comToque);
-        toque = comToque;
+        j.toque = comToque;
         auto* lista = abreNaJanela<Pedidos>({"telas_pedidos.sql"}, {}, QStringLiteral("Pedidos"));
         QVERIFY(lista);
         lista->setSelecionado(0);
         lista->btVisualizar_clickHandler();
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
         QVERIFY(QQuickTest::qWaitForPolish(jan()));
-        const QPoint c = centro(porNome(QStringLiteral("obsPdf")));
-        desliza(c - QPoint(0, 60), c + QPoint(0, -260)); // a vertical drag only scrolls
+        const QPoint c = JanelaTeste::centro(porNome(QStringLiteral("obsPdf")));
+        j.desliza(c - QPoint(0, 60), c + QPoint(0, -260)); // a vertical drag only scrolls
         QCOMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
         const QPoint m(jan()->width() / 2, jan()->height() / 2);
-        desliza(m + QPoint(150, 0), m - QPoint(150, 0));
+        j.desliza(m + QPoint(150, 0), m - QPoint(150, 0));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("ItensPedido"));
     }
 };
