@@ -279,8 +279,10 @@ private slots:
         QVERIFY(m->bannerVisivel());
         const QString golden =
             AmbienteTeste::lerArquivo(QStringLiteral(TESTS_DATA_DIR "/agenda_banner.html")).trimmed();
+        // On a difference the document goes into the build folder, to be read and, if right,
+        // copied over the expected file by hand.
         if (m->html() != golden) {
-            QFile f(QStringLiteral(TESTS_DATA_DIR "/agenda_banner.html.atual"));
+            QFile f(QStringLiteral(TESTS_BUILD_DIR "/agenda_banner.html.atual"));
             if (f.open(QIODevice::WriteOnly))
                 f.write(m->html().toUtf8());
         }
