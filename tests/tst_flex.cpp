@@ -3,7 +3,6 @@
 #include "controllers/PedidoController.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -200,32 +199,35 @@ private slots:
 
     // ---- release code ----
 
+    // Worked by hand: first = order x 7349 + salesperson x 2917 + 104729; second = first's digits
+    // backwards; third = day x month x 331 + (month + 7) x year x 17 + day x 4021 + first.
     void senha_data() {
         QTest::addColumn<QString>("data");
         QTest::addColumn<double>("pedido");
         QTest::addColumn<double>("vendedor");
-        QTest::newRow("pedido comum") << "07/03/2024" << 12.0 << 150.0;
-        QTest::newRow("zeros a esquerda na data") << "05/01/2024" << 1.0 << 1.0;
-        QTest::newRow("tudo zero") << "00/00/0000" << 0.0 << 0.0;
-        QTest::newRow("maiores aceitos") << "31/12/2099" << 999999999.0 << 999999999.0;
+        QTest::addColumn<QString>("codigo");
+        // 630467 + 764036 + (6951 + 344080 + 28147 + 630467)
+        QTest::newRow("pedido comum") << "07/03/2024" << 12.0 << 150.0 << "2404148";
+        // 762749 + 947267 + (6951 + 344080 + 28147 + 762749): the supervisor's example
+        QTest::newRow("pedido 30 de hoje") << "07/03/2024" << 30.0 << 150.0 << "2851943";
+        // 762749 + 947267 + (4965 + 344080 + 20105 + 762749): only the day differs
+        QTest::newRow("outro dia") << "05/03/2024" << 30.0 << 150.0 << "2841915";
+        // 114995 + 599411 + (1655 + 275264 + 20105 + 114995)
+        QTest::newRow("zeros a esquerda na data") << "05/01/2024" << 1.0 << 1.0 << "1126425";
+        // 129580 backwards is 085921: the zero in front vanishes.
+        // 129580 + 85921 + (123132 + 677977 + 124651 + 129580)
+        QTest::newRow("zero que vai para a frente some") << "31/12/2099" << 1.0 << 6.0 << "1270841";
+        // 104729 + 927401 + 104729
+        QTest::newRow("tudo zero") << "00/00/0000" << 0.0 << 0.0 << "1136859";
+        // 10266000094463 + 36449000066201 + 10266001020223
+        QTest::newRow("maiores aceitos") << "31/12/2099" << 999999999.0 << 999999999.0 << "56981001180887";
     }
     void senha() {
         QFETCH(QString, data);
         QFETCH(double, pedido);
         QFETCH(double, vendedor);
-        const QString codigo = PedidoController::validaSenha(data, pedido, vendedor);
-        // Header screen and supervisor screen derive it alike.
+        QFETCH(QString, codigo);
         QCOMPARE(PedidoController::validaSenha(data, pedido, vendedor), codigo);
-        QVERIFY2(QRegularExpression("^[1-9][0-9]*$").match(codigo).hasMatch(), qPrintable(codigo));
-        // Compared as exact text: an added blank or a leading zero is another text.
-        for (const QString& digitado : {" " + codigo, codigo + " ", "0" + codigo})
-            QVERIFY(digitado != codigo);
-        // Each input takes part.
-        QVERIFY(PedidoController::validaSenha(data, pedido + 1, vendedor) != codigo);
-        QVERIFY(PedidoController::validaSenha(data, pedido, vendedor - 1) != codigo);
-        QString outraData = data;
-        outraData[0] = outraData[0] == u'3' ? u'2' : QChar(outraData[0].unicode() + 1);
-        QVERIFY(PedidoController::validaSenha(outraData, pedido, vendedor) != codigo);
     }
 
     void senha_semCodigo_data() {

@@ -384,6 +384,13 @@ private slots:
                                       << "";
         QTest::newRow("certa com branco") << "certa " << false << "Senha de Liberação inválida!"
                                           << "";
+        QTest::newRow("branco antes da certa") << " certa" << false << "Senha de Liberação inválida!"
+                                               << "";
+        QTest::newRow("zero antes da certa") << "0certa" << false << "Senha de Liberação inválida!"
+                                             << "";
+        QTest::newRow("só brancos vira orçamento")
+            << "   " << false << "Pedido salvo como ORÇAMENTO.\nCliente está com títulos em atraso!"
+            << "S";
         QTest::newRow("certa salva pedido mesmo marcado") << "certa" << true << ""
                                                           << "N";
     }
@@ -402,7 +409,7 @@ private slots:
         sup->spinnerVendedor_clickHandler(2); // by name: Ana, Carlos, Maria
         sup->btSenha_clickHandler();
         const QString codigo = sup->senPdf();
-        QVERIFY(!codigo.isEmpty());
+        QCOMPARE(codigo, QStringLiteral("2851943")); // worked by hand for 07/03/2024, 30, 150
         auto* t = abreGravado(30);
         t->ckOrcamento_changeHandler(orcamentoMarcado);
         t->setSenOrc(QString(senha).replace("certa", codigo));
@@ -712,7 +719,7 @@ private slots:
         QTest::addColumn<QString>("pedido");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("resultado"); // the code, or the text the refusal contains
-        const QString certo = PedidoController::validaSenha("05/03/2024", 30, 150);
+        const QString certo = QStringLiteral("2841915"); // worked by hand for 05/03/2024, 30, 150
         QTest::newRow("com zeros") << "30"
                                    << "05/03/2024" << certo;
         QTest::newRow("sem zeros") << "30"
