@@ -14,7 +14,6 @@
 #include "controllers/MensagemController.h"
 #include "controllers/PedidoController.h"
 #include "controllers/UsuarioController.h"
-#include "sync/Sincronizacao.h"
 
 #include <QFile>
 #include <QProcess>
@@ -46,6 +45,7 @@ class TstRedeDia : public QObject {
     std::unique_ptr<TrilhoVenda> tv;
     std::unique_ptr<Pessoa> p;
     int m_foto = 0;
+    QDate m_hoje; // the day of the test clock, which stands at 10:00:00 local time
 
     QQuickWindow* janela() { return qobject_cast<QQuickWindow*>(tv->engine()->rootObjects().value(0)); }
 
@@ -81,7 +81,8 @@ class TstRedeDia : public QObject {
 private slots:
     void initTestCase() {
         AvisosQml::instala();
-        RelogioTeste::defineLocal(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral("T10:00:00"));
+        m_hoje = QDate::currentDate();
+        RelogioTeste::defineLocal(m_hoje.toString(Qt::ISODate) + QStringLiteral("T10:00:00"));
         amb = std::make_unique<AmbienteTeste>();
         empresa = std::make_unique<EmpresaExemplo>();
         servidor = std::make_unique<ServidorEmpresa>();
@@ -320,14 +321,53 @@ private slots:
 
     void enviaPedidos() {
         voltaAoMenu();
-        // What the stores export now is what the company must receive.
-        const QStringList esperado =
-            Sincronizacao({tv->usuarioController(), tv->clienteController(), tv->pedidoController(),
-                           tv->itemController(), tv->mensagemController()})
-                .listaExportacao(*tv->usuarioController()->usuarioAtual());
-        const QString tudo = esperado.join(QLatin1Char('\n'));
-        QVERIFY(tudo.contains(QStringLiteral("MERCADO DO DIA LTDA")));
-        QVERIFY(tudo.contains(QStringLiteral("Pedido do Mercado do Dia")));
+        // What the company must receive: the customer, the order and its two items and the
+        // message, as the day typed them, then the closing status update. Every device row was
+        // stamped at the test clock's instant; the order is dated today.
+        const QString carimbo = m_hoje.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(",100000");
+        const QString hoje = m_hoje.toString(QStringLiteral("dd/MM/yyyy"));
+        const QString b22(22, u' ');
+        const QString colunasItem = QStringLiteral("INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT,") +
+                                    b22 + QStringLiteral("DESPRO, UNDPRO, CODVEN, TABCOS, CODCOS,") + b22 +
+                                    QStringLiteral("QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT,") + b22 +
+                                    QStringLiteral("VLRFAT, FATPRO, MAXDCT, PRCVEN, PRCTAB,") + b22 +
+                                    QStringLiteral("CODNOW, CODPDV, SITIPF, SITFLX, VLRSTB) VALUES (");
+        const QStringList esperado{
+            // Device customer 9900001 of salesperson 150, in Campinas (city 2), no type chosen;
+            // the CPF typed bare goes out punctuated.
+            QStringLiteral("INSERT INTO F510CLI (CODEMP,CODVEN,CODNOW,CODNOV,CODCLI,RAZCLI,FANCLI,ENDEND,NUMEND,BAIEND,") +
+                QString(38, u' ') +
+                QStringLiteral("CEPEND,DDAEND,TEAEND,FONEMB,CNTEMB,EMLEMB,CPFCGC,NUMIES,CODTIP,STUCLI,OBSCLI,CODCID)   "
+                               "VALUES ('1','150','%1','9900001','0','MERCADO DO DIA LTDA','MERCADO DO DIA','','','',"
+                               "'','11','33334444','','','compras@mercadododia.com.br','111.444.777-35','ISENTO','0',"
+                               "'N','','2')")
+                    .arg(carimbo),
+            // Order 5 of that customer on the new customers' table 1: VENDA NORMAL (1), 28 DIAS
+            // (2), VENDA (1); total 342 + 256.08, flex used 7.92.
+            QStringLiteral("INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODTAB, CODCLI, CODNOV, CODTRA, CODCON, CODOPE,") +
+                b22 + QStringLiteral("SITPDF, CODVEN, OBSCLI, MOTCAN, SITFLX, RETPDV, VENSUB, TOTPDF, TOTFLX, DATINS,") +
+                b22 + QStringLiteral("CODNOW, NOWCLI, DATPDF)") + QString(57, u' ') + QStringLiteral("VALUES (") +
+                QString(5, u' ') + QStringLiteral("SQCPDF1.NEXTVAL") + QString(3, u' ') +
+                QStringLiteral(",'1','5','1','0','9900001','1','2','1','D','150','','','N','N','','598,08','7,92',"
+                               "SYSDATE,'%1','%1','%2' )")
+                    .arg(carimbo, hoje),
+            // 24 of product 5 at its 5% band of 15.00: 14.25 each, 342 in all, no flex; stored
+            // at the net price 15.00, maximum discount 5.
+            colunasItem + QStringLiteral("'1','10','5','5','0','PRODUTO BEBIDAS 5','CX','150','5,0','1','24,0','14,25',"
+                                         "'342,0','0,0','0,0','0,0','12','5,0','15,0','15,0','%1','0','D','N','0,0')")
+                              .arg(carimbo),
+            // 12 of product 12 at 3% off its 0% band of 22.00: 21.34 each, 256.08 in all, flex
+            // used 0.66 x 12; its table has no maximum, so the bands' largest, 8, stands.
+            colunasItem + QStringLiteral("'1','10','5','12','0','PRODUTO HIGIENE 12','CX','150','0,0','1','12,0','21,34',"
+                                         "'256,08','7,92','0,0','0,0','12','8,0','22,0','22,0','%1','0','D','N','0,0')")
+                              .arg(carimbo),
+            // From user 15 to CARLOS (16).
+            QStringLiteral("INSERT INTO F599MSG (USUREM,USUDES,TITMSG,DESMSG,CODEMP,SITMSG,ENVMSG,CODINT)VALUES('15','16',"
+                           "'Pedido do Mercado do Dia','Cliente novo em Campinas, pedido hoje.','1','N','E',"
+                           "SQCMSG1.NEXTVAL)"),
+            QStringLiteral("UPDATE F530PDF SET SITPDF = 'L' WHERE CODEMP = 1 AND (CODVEN = 150 OR VENSUB = 150) AND "
+                           "CODNOV = 0 AND SITPDF = 'D'"),
+        };
         // The company keeps the new customer as its customer 900 and the order as its 9001, and
         // sends both back in steps 4 and 6.
         const QMap<QString, QString> chaves{{"CODCLI", "900"}, {"CODNOV", "0"}};
