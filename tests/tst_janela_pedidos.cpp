@@ -134,17 +134,43 @@ private slots:
         QCOMPARE(linhas->first().IMGSIT(), QStringLiteral("assets/icons/digitado.png"));
         QVERIFY(pedidos);
 
+        // The next synchronisation sends the new order's header, numbered 24 and stamped at the
+        // clock's instant, beside the fixture's order 7, and its two items as typed: 10 at the 5%
+        // band of 10.00 and 4 at the 5% band of 5.00, 95 + 19, no flex.
+        const QString b22(22, u' ');
+        const QString novoCabecalho =
+            QStringLiteral("INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODTAB, CODCLI, CODNOV, CODTRA, CODCON, CODOPE,") +
+            b22 + QStringLiteral("SITPDF, CODVEN, OBSCLI, MOTCAN, SITFLX, RETPDV, VENSUB, TOTPDF, TOTFLX, DATINS,") + b22 +
+            QStringLiteral("CODNOW, NOWCLI, DATPDF)") + QString(57, u' ') + QStringLiteral("VALUES (") + QString(5, u' ') +
+            QStringLiteral("SQCPDF1.NEXTVAL   ,'1','24','1','5','0','1','6','4','D','150','','','N','N','','114,0','0,0',"
+                           "SYSDATE,'07032024,100000','','07/03/2024' )");
+        const QString colunasItem = QStringLiteral("INSERT INTO F530IPF (CODEMP, CODCCU, CODPDF, CODPRO, CODINT,") + b22 +
+                                    QStringLiteral("DESPRO, UNDPRO, CODVEN, TABCOS, CODCOS,") + b22 +
+                                    QStringLiteral("QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT,") + b22 +
+                                    QStringLiteral("VLRFAT, FATPRO, MAXDCT, PRCVEN, PRCTAB,") + b22 +
+                                    QStringLiteral("CODNOW, CODPDV, SITIPF, SITFLX, VLRSTB) VALUES (");
+        const QStringList novosItens{
+            colunasItem + QStringLiteral("'1','10','24','100','0','Refrigerante 2L','CX','150','5,0','3','10,0','9,5',"
+                                         "'95,0','0,0','0,0','0,0','1','10,0','10,0','10,0','07032024,100000','0','D',"
+                                         "'N','0,0')"),
+            colunasItem + QStringLiteral("'1','20','24','200','0','Sabão','UN','150','5,0','3','4,0','4,75','19,0','0,0',"
+                                         "'0,0','0,0','1','10,0','5,0','5,0','07032024,100000','0','D','N','0,0')"),
+        };
+        const auto textos = [](const std::optional<QList<Generico>>& l) {
+            QStringList r;
+            for (const Generico& g : l.value_or(QList<Generico>()))
+                r << g.TEXTO;
+            return r;
+        };
         b.tv->pedidoController()->getPedidoExportacao(QStringLiteral("1"));
-        QStringList cabecalhos;
-        for (const Generico& g : b.tv->pedidoController()->dataProviderGenerico().value_or(QList<Generico>()))
-            cabecalhos << g.TEXTO;
-        QVERIFY(cabecalhos.join('\n').contains(QStringLiteral("'D'")));
-        QCOMPARE(cabecalhos.size(), 2); // order 7 of the fixture and the new one
+        const QStringList cabecalhos = textos(b.tv->pedidoController()->dataProviderGenerico());
+        QCOMPARE(cabecalhos.size(), 2);
+        QVERIFY2(cabecalhos.contains(novoCabecalho), qPrintable(cabecalhos.join('\n')));
         b.tv->itemController()->getItemExportacao(QStringLiteral("1"));
-        int daNova = 0;
-        for (const Generico& g : b.tv->itemController()->dataProviderGenerico().value_or(QList<Generico>()))
-            daNova += g.TEXTO.contains(QStringLiteral("'Sabão'")) ? 1 : 0;
-        QCOMPARE(daNova, 1);
+        const QStringList itensEnviados = textos(b.tv->itemController()->dataProviderGenerico());
+        QCOMPARE(itensEnviados.size(), 3);
+        for (const QString& i : novosItens)
+            QVERIFY2(itensEnviados.contains(i), qPrintable(itensEnviados.join('\n')));
     }
 
     // The customer picker's rows carry the name and, on a second line, the city: a person must
