@@ -210,12 +210,18 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // An alert over the report is shown, the web view hidden until it closes.
-        MyAlert::show(QStringLiteral("Aviso sobre o relatório"), QStringLiteral("Informação"));
+        // An alert over the report: the person empties the number and searches again. The web
+        // view is hidden until the alert's OK closes it.
+        toca(item("codigo"));
+        QTest::keyClick(janela, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(janela, Qt::Key_Backspace);
+        toca(item("btPesquisar"));
         QTRY_VERIFY(item("popup"));
         QVERIFY(!webView()->isVisible());
-        QVERIFY(item("mensagem"));
-        b.popups().okTopo();
+        QTRY_COMPARE(item("mensagem") ? item("mensagem")->property("text").toString() : QString(),
+                     QStringLiteral("Informe o nº do pedido."));
+        toca(item("btOk"));
+        QTRY_VERIFY(!item("popup"));
         QTRY_VERIFY(webView()->isVisible());
 
         // A resize draws the report again at the new size.
@@ -343,15 +349,26 @@ private slots:
         QCOMPARE(campo->property("text").toString(), QStringLiteral("ULTIMOS 15 DIAS"));
         toca(item("btPesquisar"));
         QTRY_COMPARE(b.alerta(), QStringLiteral("Informe o cliente."));
-        // With the customer chosen (the picker at the window is the stock report's test), the
-        // average report saves as PDF.
-        b.popups().fechaTodos();
-        t->calloutbuttonCliente_openHandler();
-        t->setSearchCPF(QStringLiteral("11"));
-        t->btListar_clickHandler();
-        t->spinnerCliente_clickHandler(0);
-        QTRY_COMPARE(t->codCli(), QStringLiteral("5 - MERCADO D'AVILA LTDA"));
+        // The person closes the alert and picks the customer; the average report then saves as
+        // PDF.
+        QTRY_VERIFY(item("btOk"));
+        toca(item("btOk"));
         QTRY_COMPARE(b.popups().quantidade(), 0);
+        toca(acha(item("calloutbuttonCliente"), [](QQuickItem* i) {
+            return i->property("text").toString() == QLatin1String("Escolher");
+        }));
+        QTRY_VERIFY(item("spinnerCliente"));
+        toca(item("searchCPF"));
+        digita("11");
+        toca(item("btListar"));
+        QQuickItem* clientes = item("spinnerCliente");
+        QTRY_COMPARE(clientes->property("count").toInt(), 1);
+        QQuickItem* cliente = nullptr;
+        QMetaObject::invokeMethod(clientes, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cliente), Q_ARG(int, 0));
+        toca(cliente);
+        QTRY_COMPARE(t->codCli(), QStringLiteral("5 - MERCADO D'AVILA LTDA"));
+        QTest::qWait(600);
+        tocaDuasVezes(cliente);
         QTRY_VERIFY(!item("spinnerCliente"));
         toca(item("btPesquisar"));
         QTRY_VERIFY(webView());

@@ -496,18 +496,22 @@ private slots:
         QTest::keyClick(jan(), Qt::Key_Escape);
         QVERIFY(QQuickTest::qWaitForPolish(jan()));
         j.toca(porNome(QStringLiteral("btSenha")));
-        const QString codigo = PedidoController::validaSenha(QStringLiteral("07/03/2024"), 30, 150);
-        QTRY_COMPARE(porNome(QStringLiteral("senPdf"))->property("text").toString(), codigo);
+        // Worked by hand for 07/03/2024, order 30, salesperson 150.
+        QTRY_COMPARE(porNome(QStringLiteral("senPdf"))->property("text").toString(), QStringLiteral("2851943"));
     }
     void cadastroPedidos_deslizeParaAEsquerdaAbreOsItens_data() { entradas(); }
     void cadastroPedidos_deslizeParaAEsquerdaAbreOsItens() {
         QFETCH(bool, comToque);
         j.toque = comToque;
-        auto* lista = abreNaJanela<Pedidos>({"telas_pedidos.sql"}, {}, QStringLiteral("Pedidos"));
-        QVERIFY(lista);
-        lista->setSelecionado(0);
-        lista->btVisualizar_clickHandler();
+        auto* pedidos = abreNaJanela<Pedidos>({"telas_pedidos.sql"}, {}, QStringLiteral("Pedidos"));
+        QVERIFY(pedidos);
+        QQuickItem* linha = j.linha(vista(), 0);
+        QVERIFY(rotulo(linha).startsWith(QLatin1String("Pedido: 7")));
+        j.toca(linha);
+        QTRY_COMPARE(pedidos->selecionado(), 0);
+        j.toca(porNome(QStringLiteral("btVisualizar")));
         QTRY_COMPARE(b.nomeTela(), QStringLiteral("CadastroPedidos"));
+        QCOMPARE(b.tv->navegador().atual<CadastroPedidos>()->pedidoVo().CODPDF, 7);
         QVERIFY(QQuickTest::qWaitForPolish(jan()));
         const QPoint c = JanelaTeste::centro(porNome(QStringLiteral("obsPdf")));
         j.desliza(c - QPoint(0, 60), c + QPoint(0, -260)); // a vertical drag only scrolls
