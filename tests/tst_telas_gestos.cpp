@@ -3,6 +3,7 @@
 // tap on a spinner entry selects it and a double tap asks to close. Then each list screen in
 // the application's own window, once with the mouse and once with touch: a tap on a row
 // selects it and shows what the screen shows for it, a vertical drag scrolls, a swipe pages.
+#include "Pessoa.h"
 #include "tst_janela_comum.h"
 #include "views/Agendas.h"
 #include "views/CadastroAgenda.h"
@@ -347,6 +348,40 @@ private slots:
         QCOMPARE(anterior.count(), 1);
         arrasta({200, 500}, {205, 150}); // vertical: scrolls, no page move
         QCOMPARE(proxima.count() + anterior.count(), 2);
+    }
+
+    // The shared driver reads what shows: a row the list holds below its viewport and a label
+    // under a pop-up are not read until the list is dragged to the row or the pop-up goes.
+    void pessoa_leSoOQueSeVe() {
+        QQuickItem* raiz = carrega("import QtQuick\nimport QtQuick.Controls\nimport \"componentes\"\n"
+                                   "Item {\n"
+                                   "  ListaPaginada { objectName: 'l'; width: 400; height: 300; model: 40\n"
+                                   "    delegate: LinhaLista { required property int index; rotulo: 'Linha ' + index } }\n"
+                                   "  Label { y: 400; text: 'Embaixo do aviso' }\n"
+                                   "  Rectangle { objectName: 'aviso'; y: 320; width: 400; height: 280; visible: false\n"
+                                   "    MouseArea { anchors.fill: parent }\n"
+                                   "    Label { anchors.centerIn: parent; text: 'Aviso' } } }");
+        QVERIFY(raiz);
+        Pessoa p(janela.get());
+        QQuickItem* vista = raiz->findChild<QQuickItem*>("l")->findChild<QQuickItem*>("vista");
+        vista->setProperty("cacheBuffer", 600); // rows made well past the viewport
+        QVERIFY(QQuickTest::qWaitForPolish(janela.get()));
+        QString abaixo;
+        for (QQuickItem* f : vista->property("contentItem").value<QQuickItem*>()->childItems())
+            if (abaixo.isEmpty() && f->isVisible() && f->mapToScene(QPointF(0, 0)).y() > 320)
+                abaixo = f->property("rotulo").toString();
+        QVERIFY(!abaixo.isEmpty());
+        QVERIFY(p.textos().contains(QStringLiteral("Linha 0")));
+        QVERIFY2(!p.textos().contains(abaixo), qPrintable(abaixo));
+        QVERIFY(!p.acha(abaixo) && !p.esperaInicio(abaixo, 0));
+        QVERIFY(p.traz(abaixo, vista));
+        QVERIFY(p.textos().contains(abaixo));
+
+        QVERIFY(p.ve(QStringLiteral("Embaixo do aviso")));
+        raiz->findChild<QQuickItem*>("aviso")->setVisible(true);
+        QVERIFY(p.ve(QStringLiteral("Aviso")));
+        QVERIFY(!p.ve(QStringLiteral("Embaixo do aviso")));
+        QVERIFY(!p.esperaInicio(QStringLiteral("Embaixo"), 0));
     }
 
     void listaPaginada_selecaoSegueATela() {

@@ -86,6 +86,29 @@ bool naJanela(QQuickWindow* janela, const QQuickItem* c) {
     const QPointF meio = meioDe(c);
     return QRectF(QPointF(0, 0), janela->size()).contains(meio) && dentroDosRecortes(c, meio);
 }
+
+// The item `ordem[i]` lies under something painted later that takes the pointer at its middle
+// (a pop-up, a layer), other than its own ancestors and descendants.
+bool coberto(const QList<QQuickItem*>& ordem, int i) {
+    const QQuickItem* c = ordem[i];
+    const QPointF meio = meioDe(c);
+    for (int j = i + 1; j < ordem.size(); ++j) {
+        QQuickItem* s = ordem[j];
+        if (parente(s, c) || parente(c, s))
+            continue;
+        if (s->acceptedMouseButtons() == Qt::NoButton && !s->acceptTouchEvents())
+            continue;
+        if (s->contains(s->mapFromScene(meio)) && visivelDeFato(s))
+            return true;
+    }
+    return false;
+}
+
+// What a person sees of the window: visible, on the screen, inside its clipping ancestors and
+// not under a pop-up.
+bool visto(QQuickWindow* janela, const QList<QQuickItem*>& ordem, int i) {
+    return visivelDeFato(ordem[i]) && naJanela(janela, ordem[i]) && !coberto(ordem, i);
+}
 } // namespace
 
 Pessoa::Pessoa(QQuickWindow* janela, Ponteiro ponteiro)
@@ -123,22 +146,7 @@ QQuickItem* Pessoa::procura(const QString& rotulo, bool naTela) const {
         QQuickItem* c = ordem[i];
         if (!combina(c, rotulo) || !visivelDeFato(c))
             continue;
-        const QPointF meio = meioDe(c);
-        if (naTela && !naJanela(m_janela, c))
-            continue;
-        if (!naTela)
-            return c;
-        // Covered by something painted later that takes the pointer there (a pop-up, a layer)?
-        bool coberto = false;
-        for (int j = i + 1; j < ordem.size() && !coberto; ++j) {
-            QQuickItem* s = ordem[j];
-            if (parente(s, c) || parente(c, s))
-                continue;
-            if (s->acceptedMouseButtons() == Qt::NoButton && !s->acceptTouchEvents())
-                continue;
-            coberto = s->contains(s->mapFromScene(meio)) && visivelDeFato(s);
-        }
-        if (!coberto)
+        if (!naTela || visto(m_janela, ordem, i))
             return c;
     }
     return nullptr;
@@ -146,9 +154,10 @@ QQuickItem* Pessoa::procura(const QString& rotulo, bool naTela) const {
 
 QList<QQuickItem*> Pessoa::todos(const QString& rotulo) const {
     QList<QQuickItem*> r;
-    for (QQuickItem* c : emOrdem(m_janela))
-        if (combina(c, rotulo) && visivelDeFato(c) && naJanela(m_janela, c))
-            r << c;
+    const QList<QQuickItem*> ordem = emOrdem(m_janela);
+    for (int i = 0; i < ordem.size(); ++i)
+        if (combina(ordem[i], rotulo) && visto(m_janela, ordem, i))
+            r << ordem[i];
     std::stable_sort(r.begin(), r.end(), [this](QQuickItem* a, QQuickItem* b) {
         const QPointF pa = centro(a), pb = centro(b);
         return pa.y() < pb.y() - 2 || (qAbs(pa.y() - pb.y()) <= 2 && pa.x() < pb.x());
@@ -222,9 +231,8 @@ QQuickItem* Pessoa::esperaInicio(const QString& inicio, int ms) const {
     for (;;) {
         const QList<QQuickItem*> ordem = emOrdem(m_janela);
         for (int i = ordem.size() - 1; i >= 0; --i) {
-            QQuickItem* c = ordem[i];
-            if (textoDe(c).startsWith(inicio) && visivelDeFato(c) && naJanela(m_janela, c))
-                return c;
+            if (textoDe(ordem[i]).startsWith(inicio) && visto(m_janela, ordem, i))
+                return ordem[i];
         }
         if (prazo.hasExpired())
             return nullptr;
@@ -243,15 +251,12 @@ bool Pessoa::some(const QString& rotulo, int ms) const {
 }
 
 QStringList Pessoa::textos() const {
-    const QRectF tela(QPointF(0, 0), m_janela->size());
+    const QList<QQuickItem*> ordem = emOrdem(m_janela);
     QList<QPair<QPointF, QString>> achados;
-    for (QQuickItem* i : emOrdem(m_janela)) {
-        const QString t = textoDe(i);
-        if (t.isEmpty() || !visivelDeFato(i))
-            continue;
-        const QPointF p = i->mapToScene(QPointF(0, 0));
-        if (tela.intersects(QRectF(p, QSizeF(i->width(), i->height()))))
-            achados.append({p, t});
+    for (int i = 0; i < ordem.size(); ++i) {
+        const QString t = textoDe(ordem[i]);
+        if (!t.isEmpty() && visto(m_janela, ordem, i))
+            achados.append({ordem[i]->mapToScene(QPointF(0, 0)), t});
     }
     std::stable_sort(achados.begin(), achados.end(), [](const auto& a, const auto& b) {
         return a.first.y() < b.first.y() || (a.first.y() == b.first.y() && a.first.x() < b.first.x());
