@@ -3,12 +3,15 @@
 #include "controllers/RelatorioController.h"
 #include "tst_telas_comum.h"
 #include "views/Rel_Metas.h"
+#include "Pessoa.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
+#include <functional>
 #include <QtWebView/QtWebView>
 
 namespace {
@@ -210,6 +213,90 @@ private slots:
             QVERIFY2(serie, nome);
             QCOMPARE(serie->property("count").toInt(), comMetas ? 2 : 0);
         }
+    }
+
+    // At a wide window the pies stand four in a row: each legend line still shows its whole label
+    // with its figure inside its pie's panel, and the commission axis labels print their ticks
+    // exactly (steps of whole numbers), at any scale the commission asks for.
+    void janela_legendasInteirasEEixoExato_data() {
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<QString>("vlrcos"); // commission = VLRCOS / 125 x 100
+        QTest::addColumn<QStringList>("eixo");
+        const QStringList ate10{"0", "2", "4", "6", "8", "10"};
+        QTest::newRow("1100 px, 2%") << 1100 << "2.5" << ate10;
+        QTest::newRow("1400 px, 12.5%") << 1400 << "15.625" << QStringList{"0", "5", "10", "15"};
+        QTest::newRow("1100 px, 40%") << 1100 << "50" << QStringList{"0", "10", "20", "30", "40", "50"};
+        QTest::newRow("400 px, 2%") << 400 << "2.5" << ate10;
+    }
+    void janela_legendasInteirasEEixoExato() {
+        QFETCH(int, largura);
+        QFETCH(QString, vlrcos);
+        QFETCH(QStringList, eixo);
+        b.comJanela = true;
+        b.monta();
+        b.amb->executaScript(meta("'03/2014'", QStringLiteral("150000.5, 125, 100000.25, 100, 125, %1, 49.5, "
+                                                              "'L', 80000.75, 0, 0")
+                                                   .arg(vlrcos)));
+        b.tv->inicia();
+        QTRY_VERIFY(!b.tv->engine()->rootObjects().isEmpty());
+        auto* janela = qobject_cast<QQuickWindow*>(b.tv->engine()->rootObjects().first());
+        janela->resize(largura, 900);
+        b.popups().fechaTodos();
+        b.tv->navegador().inicia("MenuPrincipal");
+        b.tv->navegador().push("Relatorios");
+        Pessoa p(janela);
+        QVERIFY(p.espera("relatorio3"));
+        QVERIFY(p.toca("relatorio3"));
+        QTRY_COMPARE(b.nomeTela(), QStringLiteral("Rel_Metas"));
+        auto* t = b.tv->navegador().atual<Rel_Metas>();
+        QVERIFY(QQuickTest::qWaitForPolish(janela));
+        const QList<std::pair<const char*, QVariantList>> pizzas{{"GraficoMensal", t->GraficoMensal()},
+                                                                 {"GraficoDif", t->GraficoDif()},
+                                                                 {"GraficoDez", t->GraficoDez()},
+                                                                 {"GraficoEquipe", t->GraficoEquipe()}};
+        for (const auto& [nome, fatias] : pizzas) {
+            QQuickItem* g = procura(janela->contentItem(), nome);
+            QVERIFY2(g, nome);
+            const QRectF painel = g->mapRectToScene(QRectF(0, 0, g->width(), g->height()));
+            QVERIFY2(painel.right() <= largura + 0.5, nome);
+            QStringList esperadas, vistas;
+            for (const QVariant& f : fatias)
+                esperadas << f.toMap().value("rotulo").toString();
+            std::function<void(QQuickItem*)> junta = [&](QQuickItem* i) {
+                if (!i->isVisible())
+                    return;
+                if (i->objectName() == QLatin1String("legenda")) {
+                    vistas << i->property("text").toString();
+                    const QRectF r = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+                    const QString onde = QStringLiteral("%1 %2").arg(nome, i->property("text").toString());
+                    QVERIFY2(painel.contains(r), qPrintable(onde));
+                    QVERIFY2(!i->property("truncated").toBool(), qPrintable(onde));
+                    QVERIFY2(i->property("contentWidth").toDouble() <= i->width() + 0.5, qPrintable(onde));
+                    QVERIFY2(i->property("contentHeight").toDouble() <= i->height() + 0.5, qPrintable(onde));
+                }
+                for (QQuickItem* c : i->childItems())
+                    junta(c);
+            };
+            junta(g);
+            QCOMPARE(vistas, esperadas);
+            QCOMPARE(vistas.size(), 2);
+        }
+        QQuickItem* comissao = procura(janela->contentItem(), "GraficoComissao");
+        QVERIFY(comissao);
+        QObject* e = comissao->property("eixo").value<QObject*>();
+        QVERIFY(e);
+        // The labels the axis draws: its format applied to each of its evenly spaced ticks.
+        const double min = e->property("min").toDouble(), max = e->property("max").toDouble();
+        const int ticks = e->property("tickCount").toInt();
+        const QByteArray formato = e->property("labelFormat").toString().toLatin1();
+        QStringList rotulos;
+        for (int i = 0; i < ticks; ++i) {
+            const double v = min + (max - min) * i / (ticks - 1);
+            const QString r = QString::asprintf(formato.constData(), v);
+            QCOMPARE(r.toDouble(), v);
+            rotulos << r;
+        }
+        QCOMPARE(rotulos, eixo);
     }
 };
 

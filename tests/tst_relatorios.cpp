@@ -484,20 +484,35 @@ private slots:
         QCOMPARE(d.linhas[2].celulas[1].texto, QStringLiteral("1<2"));
     }
 
-    // The report screens pass the query's rows straight on.
+    // The report screens pass the query's rows straight on. Two orders with one number are two
+    // groups, each closed by its own totals (its last row's), also when the second order has the
+    // first one's date and customer (another salesperson's order), so that the headings read alike.
+    void toHTML_doPedido_data() {
+        QTest::addColumn<bool>("gemeos");
+        QTest::newRow("outro cliente e data") << false;
+        QTest::newRow("mesmo cabeçalho") << true;
+    }
     void toHTML_doPedido() {
+        QFETCH(bool, gemeos);
+        if (gemeos)
+            amb->executaScript("UPDATE F530PDF SET CODCLI = 5, DATPDF = '2014-04-08', CODVEN = 200 "
+                               "WHERE CODINT = 5001;");
         rel->getImpPedido("1", "12");
         const auto d = LeituraHtml::le(rel->toHTML("Impressão de Pedido de Venda",
                                                    " PRODUTO , DESCRIÇÃO , UND. , QTDE. , VL.UNIT. , TOT.ITEM , SUBS.TRIB. ",
                                                    "7", *dp(), "2", {"Total Geral", "Total Subs.Trib."}));
-        // Two orders: two headings, 4 items, the last row's totals.
         QStringList cores;
         for (const auto& x : d.linhas)
             cores << x.cor;
-        QCOMPARE(cores, (QStringList{"#d84141", "gray", "", "", "", "#d84141", "gray", "", "#CDBA96", "#CDBA96"}));
+        QCOMPARE(cores, (QStringList{"#d84141", "gray", "", "", "", "#CDBA96", "#CDBA96", "#d84141", "gray", "",
+                                     "#CDBA96", "#CDBA96"}));
         QCOMPARE(d.linhas[0].celulas[0].texto.count('\n'), 4);
-        QCOMPARE(d.linhas[8].celulas[1].texto, QStringLiteral("20"));
-        QCOMPARE(d.linhas[9].celulas[1].texto, QStringLiteral("0.5"));
+        QCOMPARE(d.linhas[7].celulas[0].texto == d.linhas[0].celulas[0].texto, gemeos);
+        QStringList totaisVistos;
+        for (int i : {5, 6, 10, 11})
+            totaisVistos << d.linhas[i].celulas[0].texto + "=" + d.linhas[i].celulas[1].texto;
+        QCOMPARE(totaisVistos, (QStringList{"Total Geral=24.69", "Total Subs.Trib.=2.47", "Total Geral=20",
+                                            "Total Subs.Trib.=0.5"}));
     }
 };
 

@@ -126,15 +126,28 @@ private slots:
         QVERIFY(qAbs(primeiraLinhaEscura(img, 120, 55, 60, dpi) - 56) < 0.5);
     }
 
-    // Orders that share a number: each on its own page with its own heading and totals.
+    // Orders that share a number: each on its own page with its own heading and totals, also when
+    // the second one (another salesperson's) has the first one's date and customer.
+    void pedido_doisPedidosMesmoNumero_data() {
+        QTest::addColumn<bool>("gemeos");
+        QTest::newRow("outro cliente e data") << false;
+        QTest::newRow("mesmo cabeçalho") << true;
+    }
     void pedido_doisPedidosMesmoNumero() {
+        QFETCH(bool, gemeos);
+        if (gemeos)
+            amb->executaScript("UPDATE F530PDF SET CODCLI = 5, DATPDF = '2014-04-08', CODVEN = 200 "
+                               "WHERE CODINT = 5001;");
         rel->getImpPedido("1", "12");
         const auto d = LeituraPdf::le(PdfGenerator::getPDFBytes(*rel->dataProviderRelatorio()));
         QCOMPARE(d.paginas.size(), 2);
         QCOMPARE(d.linhaEm(1, 15), QStringLiteral("Pedido: 12 Data: 08/04/2014"));
-        QCOMPARE(d.linhaEm(2, 15), QStringLiteral("Pedido: 12 Data: 15/03/2014"));
-        QCOMPARE(d.linhaEm(2, 20), QStringLiteral("Cliente: 12 - PADARIA PÃO & CIA"));
-        QCOMPARE(d.linhaEm(2, 25), QStringLiteral("Cidade: São José dos Campos - SP"));
+        QCOMPARE(d.linhaEm(2, 15), gemeos ? QStringLiteral("Pedido: 12 Data: 08/04/2014")
+                                          : QStringLiteral("Pedido: 12 Data: 15/03/2014"));
+        QCOMPARE(d.linhaEm(2, 20), gemeos ? QStringLiteral("Cliente: 5 - MERCADO D'AVILA LTDA")
+                                          : QStringLiteral("Cliente: 12 - PADARIA PÃO & CIA"));
+        QCOMPARE(d.linhaEm(2, 25), gemeos ? QStringLiteral("Cidade: Campinas - SP")
+                                          : QStringLiteral("Cidade: São José dos Campos - SP"));
         QCOMPARE(d.linhaEm(2, 42.5), QStringLiteral("100 REFRIGERANTE 2L UN 4 5 20 0.5"));
         QCOMPARE(d.linhaEm(2, 57), QStringLiteral("Total Geral: 20"));
         QVERIFY(!d.linhaEm(1, 42.5).isEmpty());

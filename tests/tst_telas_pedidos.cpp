@@ -456,23 +456,41 @@ private slots:
         QCOMPARE(historico(), QStringList{"Pedido não tem ITENS cadastrados.\nVerifique!"});
     }
 
-    // A chain stopped after it repriced leaves the items as they were before it began.
+    // A chain stopped after it repriced leaves the items as they were before it began, and the
+    // repricing notice is given only for prices that stay.
+    void salvar_paradaDesfazRepreco_data() {
+        QTest::addColumn<int>("saldo");
+        QTest::addColumn<bool>("salva");
+        QTest::newRow("flex insuficiente") << -100 << false;
+        QTest::newRow("flex suficiente salva") << 1000 << true;
+    }
     void salvar_paradaDesfazRepreco() {
+        QFETCH(int, saldo);
+        QFETCH(bool, salva);
         monta();
-        b.amb->executaScript("UPDATE F512VEN SET CNTSAL = -100 WHERE CODVEN = 150 AND CODEMP = 1;"
-                             "UPDATE F510CLI SET LIMCRE = 100000 WHERE CODCLI = 5;"
-                             // Sold below the band price that operation 9 gives: it uses flex there.
-                             "UPDATE F530IPF SET VLRUNT = 9, VLRTOT = 90 WHERE CODPDF = 7;"
+        b.amb->executaScript(QStringLiteral("UPDATE F512VEN SET CNTSAL = %1 WHERE CODVEN = 150 AND CODEMP = 1;"
+                                            "UPDATE F510CLI SET LIMCRE = 100000 WHERE CODCLI = 5;")
+                                 .arg(saldo));
+        // Sold below the band price that operation 9 gives: it uses flex there.
+        b.amb->executaScript("UPDATE F530IPF SET VLRUNT = 9, VLRTOT = 90 WHERE CODPDF = 7;"
                              "UPDATE F530PDF SET TOTPDF = 90 WHERE CODPDF = 7;");
         const QStringList antes = itens(7);
         auto* t = abreGravado(7);
         escolhe(t, 1, 9, 6);
         b.popups().limpaHistorico();
         t->btSalvar_clickHandler();
-        QCOMPARE(historico().size(), 2); // the repricing notice, then the flex stop
-        QVERIFY(historico().last().startsWith("Alguns ITENS tiveram"));
-        QCOMPARE(itens(7), antes);
-        QCOMPARE(cabecalho(7), QStringLiteral("4;N;N;90.0"));
+        if (!salva) {
+            QCOMPARE(historico().size(), 1);
+            QVERIFY(historico().first().startsWith("Alguns ITENS tiveram"));
+            QCOMPARE(itens(7), antes);
+            QCOMPARE(cabecalho(7), QStringLiteral("4;N;N;90.0"));
+            return;
+        }
+        QCOMPARE(historico(),
+                 QStringList{"Alguns ITENS podem ter tido seus VALORES CORRIGIDOS.\nFavor verifique!"});
+        QCOMPARE(b.nomeTela(), QStringLiteral("Pedidos"));
+        QVERIFY(itens(7) != antes);
+        QCOMPARE(cabecalho(7).section(';', 0, 0), QStringLiteral("9"));
     }
 
     // ---- abandon ----
@@ -658,18 +676,27 @@ private slots:
 
     void lista_copiaPergunta_data() {
         QTest::addColumn<int>("codPdf");
-        QTest::addColumn<int>("segunda");  // -1 no second question; 0 cancel; 1 OK; 2 closed
-        QTest::addColumn<QString>("modo"); // "" nothing pushed
-        QTest::newRow("digitado copia inteiro") << 7 << -1 << "CT";
-        QTest::newRow("faturado pendente ok") << 21 << 1 << "CP";
-        QTest::newRow("faturado pendente cancela") << 21 << 0 << "CT";
-        QTest::newRow("faturado pendente fechado") << 21 << 2 << "";
+        QTest::addColumn<QString>("situacao"); // "" as stored
+        QTest::addColumn<int>("segunda");      // -1 no second question; 0 cancel; 1 OK; 2 closed
+        QTest::addColumn<QString>("modo");     // "" nothing pushed
+        QTest::newRow("digitado copia inteiro") << 7 << "" << -1 << "CT";
+        QTest::newRow("faturado pendente ok") << 21 << "" << 1 << "CP";
+        QTest::newRow("faturado pendente cancela") << 21 << "" << 0 << "CT";
+        QTest::newRow("faturado pendente fechado") << 21 << "" << 2 << "";
+        QTest::newRow("enviado pendente ok") << 21 << "E" << 1 << "CP";
+        QTest::newRow("cancelado pendente ok") << 21 << "C" << 1 << "CP";
+        QTest::newRow("outra situação copia inteiro") << 21 << "L" << -1 << "CT";
     }
     void lista_copiaPergunta() {
         QFETCH(int, codPdf);
+        QFETCH(QString, situacao);
         QFETCH(int, segunda);
         QFETCH(QString, modo);
         monta();
+        if (!situacao.isEmpty())
+            b.amb->executaScript(QStringLiteral("UPDATE F530PDF SET SITPDF = '%1' WHERE CODPDF = %2;")
+                                     .arg(situacao)
+                                     .arg(codPdf));
         auto* t = b.abre<Pedidos>("Pedidos");
         t->setSearchINI("01/01/2024");
         t->btFiltar_clickHandler();
@@ -724,6 +751,8 @@ private slots:
                                    << "05/03/2024" << certo;
         QTest::newRow("sem zeros") << "30"
                                    << "5/3/2024" << certo;
+        QTest::newRow("pedido com zeros à esquerda") << "030"
+                                                    << "05/03/2024" << certo;
         QTest::newRow("pedido com letra") << "30a"
                                           << "05/03/2024"
                                           << "\"Pedido\"";

@@ -90,7 +90,8 @@ void RelatorioController::getPendencias(const QString& codEmp, const QString& da
 }
 
 void RelatorioController::getImpPedido(const QString& codEmp, const QString& codPdf) {
-    // Each order (CODINT) is its own group; removal-marked items are neither printed nor totalled.
+    // Each order (its whole key) is its own group, also when two orders share number, date,
+    // customer and condition; removal-marked items are neither printed nor totalled.
     // Totals per cost centre of the order.
     const QString sql = QStringLiteral(
         "WITH TOT AS (SELECT CODEMP, CODCCU, CODPDF, CODINT, ROUND(SUM(VLRTOT), 2) AS T1, "
@@ -102,7 +103,8 @@ void RelatorioController::getImpPedido(const QString& codEmp, const QString& cod
         "'<br>Cond.Pagto.: ' || IFNULL(N.DESCON, '') || ' - ' || IFNULL(O.NOMOPE, '') || ' - ' || "
         "IFNULL(T.DESTRA, '') AS QUEBRA, "
         "I.CODPRO AS CAMPO1, R.DESPRO AS CAMPO2, R.UNDPRO AS CAMPO3, I.QTDPRO AS CAMPO4, I.VLRUNT AS CAMPO5, "
-        "I.VLRTOT AS CAMPO6, I.VLRSTB AS CAMPO7, TOT.T1 AS TOTAL1, TOT.T2 AS TOTAL2 "
+        "I.VLRTOT AS CAMPO6, I.VLRSTB AS CAMPO7, TOT.T1 AS TOTAL1, TOT.T2 AS TOTAL2, "
+        "P.CODEMP || '/' || P.CODPDF || '/' || P.CODINT AS GRUPO "
         "FROM F530PDF P "
         "JOIN F530IPF I ON I.CODEMP = P.CODEMP AND I.CODINT = P.CODINT AND I.CODPDF = P.CODPDF "
         "JOIN F510CLI C ON C.CODEMP = P.CODEMP AND C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "

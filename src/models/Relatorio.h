@@ -1,7 +1,8 @@
 #pragma once
 // The generic report row: every field is text; a NULL column leaves its field absent (a null
 // text). QUEBRA is the group heading, its lines separated by the marker "<br>"; the totals are
-// repeated on every row of a result.
+// repeated on every row of a result. GRUPO, when a report gives it, is the key of the record a
+// row belongs to (an order): records that happen to share a heading still form groups of their own.
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -29,12 +30,21 @@ struct Relatorio {
     Q_PROPERTY(QString TOTAL2 MEMBER TOTAL2)
     Q_PROPERTY(QString TOTAL3 MEMBER TOTAL3)
     Q_PROPERTY(QString ORDEM MEMBER ORDEM)
+    Q_PROPERTY(QString GRUPO MEMBER GRUPO)
 public:
     QString CAMPO1, CAMPO2, CAMPO3, CAMPO4, CAMPO5, CAMPO6, CAMPO7, CAMPO8, CAMPO9, CAMPO10, CAMPO11, CAMPO12,
         CAMPO13, CAMPO14, CAMPO15;
     QString QUEBRA;
     QString TOTAL1, TOTAL2, TOTAL3;
     QString ORDEM;
+    QString GRUPO;
+
+    // An absent value equals only another absent value.
+    static bool mesmoTexto(const QString& a, const QString& b) { return a.isNull() == b.isNull() && a == b; }
+    // Whether two consecutive rows stand in one group: the same heading and the same record key.
+    bool mesmoGrupo(const Relatorio& outra) const {
+        return mesmoTexto(QUEBRA, outra.QUEBRA) && mesmoTexto(GRUPO, outra.GRUPO);
+    }
 
     // CAMPO1 .. CAMPO15 by number (1-based); a null text outside that range.
     QString campo(int n) const {

@@ -214,13 +214,12 @@ QByteArray PdfGenerator::getPDFBytes(const QList<Relatorio>& linhas) {
         {QStringLiteral("QTDE."), 4, 20},    {QStringLiteral("VL.UNIT."), 5, 20},   {QStringLiteral("TOT.ITEM"), 6, 25},
         {QStringLiteral("SUBS.TRIB."), 7, 27}};
     Documento doc;
-    // Each order (one heading) is printed on its own pages with its own totals.
+    // Each order (one group) is printed on its own pages with its own totals.
     qsizetype de = 0;
     bool primeira = true;
     do {
         qsizetype ate = de + 1;
-        while (ate < linhas.size() && linhas.at(ate).QUEBRA == linhas.at(de).QUEBRA &&
-               linhas.at(ate).QUEBRA.isNull() == linhas.at(de).QUEBRA.isNull())
+        while (ate < linhas.size() && linhas.at(ate).mesmoGrupo(linhas.at(de)))
             ++ate;
         if (!primeira)
             doc.novaPagina();

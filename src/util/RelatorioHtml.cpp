@@ -6,11 +6,6 @@ namespace {
 
 const QString kBr = QStringLiteral("<br>");
 
-// An absent value equals only another absent value.
-bool mesmoTexto(const QString& a, const QString& b) {
-    return a.isNull() == b.isNull() && a == b;
-}
-
 QString celula(const QString& alinhamento, const QString& html, int colspan = 0) {
     QString td = colspan > 0 ? QStringLiteral("<td colspan=\"%1\">").arg(colspan) : QStringLiteral("<td>");
     return td + QStringLiteral("<div align=\"") + alinhamento +
@@ -83,23 +78,25 @@ QString RelatorioHtml::toHTML(const QString& titulo, const QString& colunas, con
     const bool listrado = zebrado == QLatin1String("S");
     QString html = geraCabecalhoRel(titulo);
     QString cor = QStringLiteral("LightGray");
+    const bool comTotais = numTotais != QLatin1String("0");
     Relatorio anterior;
-    QString grupo;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const Relatorio& l = linhas.at(i);
-        if (i == 0 || !mesmoTexto(l.QUEBRA, grupo)) {
-            grupo = l.QUEBRA;
+        if (i == 0 || !l.mesmoGrupo(linhas.at(i - 1))) {
+            // A group of a record of its own (an order) closes with that record's totals.
+            if (i > 0 && comTotais && !linhas.at(i - 1).GRUPO.isNull())
+                html += geraTotal(n, numTotais.toInt(), rotulosTotais, linhas.at(i - 1), arredonda);
             html += geraCabecalhoQuebra(n, l.QUEBRA);
             html += geraCabecalhoColunas(colunas);
         }
-        if (listrado && !mesmoTexto(l.CAMPO1, anterior.CAMPO1))
+        if (listrado && !Relatorio::mesmoTexto(l.CAMPO1, anterior.CAMPO1))
             cor = cor.isEmpty() ? QStringLiteral("LightGray") : QString(QLatin1String(""));
         else if (!listrado)
             cor = QString(QLatin1String(""));
         html += geraCorpoRelatorio(n, l, cor);
         anterior = l;
     }
-    if (numTotais != QLatin1String("0") && !linhas.isEmpty())
+    if (comTotais && !linhas.isEmpty())
         html += geraTotal(n, numTotais.toInt(), rotulosTotais, linhas.last(), arredonda);
     return html + QStringLiteral("</table></body></html>");
 }

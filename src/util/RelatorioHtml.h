@@ -1,7 +1,8 @@
 #pragma once
 // The HTML document of a report: a title, then one bordered table in which every group of rows
-// (consecutive rows with the same QUEBRA) opens with a heading row and a row of captions, then
-// one row per report row (optionally striped by runs of equal CAMPO1) and the total rows.
+// (consecutive rows with the same QUEBRA and GRUPO) opens with a heading row and a row of captions,
+// then one row per report row (optionally striped by runs of equal CAMPO1) and the total rows: at
+// the end, and also after every group whose rows carry a GRUPO (a record with totals of its own).
 // Every value is escaped; only the "<br>" markers of QUEBRA become line breaks. No state.
 #include "models/Relatorio.h"
 

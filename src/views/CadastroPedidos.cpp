@@ -651,6 +651,7 @@ bool CadastroPedidos::atualizarPedido() {
     const bool digitado = m_pedido.SITPDF == QLatin1String("D");
     bool ok = true;
     bool temItens = itensCarregados();
+    bool repreco = false;
     if (temItens && digitado)
         ok = checaCentrosCusto();
     if (ok && temItens && digitado &&
@@ -658,7 +659,7 @@ bool CadastroPedidos::atualizarPedido() {
                        m_pedido.CONTROLE_CODCON, m_pedido.CONTROLE_CODTAB)) {
         reprecifica(m_cliente.CODTAB, m_pedido.RETPDV, m_pedido.CODOPE, m_pedido.CODCON,
                     estadoDaCidade(m_cliente.CODCID));
-        info(kCorrigidos);
+        repreco = true;
         m_pedido.TOTPDF = numero(m_ped->getValorPedido(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT)));
         m_pedido.TOTFLX = numero(m_ped->getSaldoFlxUtilizado(emp(), s(m_pedido.CODPDF), s(m_pedido.CODINT)));
     }
@@ -676,6 +677,9 @@ bool CadastroPedidos::atualizarPedido() {
     }
     if (ok) {
         cadeia.confirma();
+        // Told only now: a stop above takes the new prices back with the savepoint.
+        if (repreco)
+            info(kCorrigidos);
     } else {
         m_pedido.TOTPDF = totPdf;
         m_pedido.TOTFLX = totFlx;

@@ -164,7 +164,8 @@ void Pedidos::btCopiar_clickHandler() {
         QStringLiteral("Confirmação"), this, [this, p] {
             bool pendente = false;
             protegido([&] { pendente = m_ctrl->temItemPendente(p.CODPDF, p.CODINT); });
-            if (pendente && p.SITPDF != QLatin1String("D")) {
+            static const QStringList comPendencia{QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("C")};
+            if (pendente && comPendencia.contains(p.SITPDF)) {
                 // Closing this question without a button copies nothing.
                 MyConfirmation::show(
                     QStringLiteral("Deseja copiar SOMENTE ITENS NA PENDENCIA ?\nCaso escolha NÃO o "

@@ -22,6 +22,8 @@ TelaBase {
     // The two fill colours: achieved, remaining.
     readonly property var cores: ["#1E8449", "#E67E22"]
 
+    // A pie with its own legend at the foot of the chart: one line per slice, wrapped rather
+    // than cut, so every figure stays whole however narrow the column is.
     component Pizza: ChartView {
         id: grafico
         property string titulo
@@ -31,19 +33,49 @@ TelaBase {
         titleFont.pixelSize: 13
         antialiasing: true
         animationOptions: ChartView.SeriesAnimations
-        legend.alignment: Qt.AlignBottom
-        legend.font.pixelSize: 11
+        legend.visible: false
         margins.top: 0
-        margins.bottom: 0
+        margins.bottom: legenda.height + 12
         margins.left: 0
         margins.right: 0
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        Layout.preferredHeight: 250
+        Layout.preferredHeight: 210 + legenda.height
+        Layout.alignment: Qt.AlignTop
         PieSeries {
             id: serie
             objectName: "serie"
             size: 0.8
+        }
+        Column {
+            id: legenda
+            x: 16
+            width: grafico.width - 32
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 14
+            spacing: 2
+            Repeater {
+                model: grafico.fatias
+                Row {
+                    required property var modelData
+                    required property int index
+                    spacing: 6
+                    Rectangle {
+                        y: 3
+                        width: 10
+                        height: 10
+                        color: pagina.cores[index % 2]
+                    }
+                    Label {
+                        objectName: "legenda"
+                        width: legenda.width - 16
+                        text: modelData.rotulo
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 11
+                    }
+                }
+            }
         }
         function preenche() {
             serie.clear()
@@ -113,7 +145,6 @@ TelaBase {
                 }
             }
             GridLayout {
-                // Wide enough for each legend to show its whole label with the figure.
                 columns: pagina.width >= 1100 ? 4 : pagina.width >= 620 ? 2 : 1
                 columnSpacing: 4
                 rowSpacing: 4
@@ -127,6 +158,7 @@ TelaBase {
                 id: comissao
                 objectName: "GraficoComissao"
                 property var colunas: pagina.tela ? pagina.tela.GraficoComissao : []
+                property alias eixo: eixoY
                 title: "Comissão (% do realizado)"
                 titleFont.pixelSize: 13
                 antialiasing: true
@@ -138,7 +170,21 @@ TelaBase {
                     id: barras
                     labelsVisible: true
                     axisX: BarCategoryAxis { id: categorias }
-                    axisY: ValueAxis { id: eixoY; min: 0; max: 10; labelFormat: "%.0f" }
+                    axisY: ValueAxis { id: eixoY; min: 0; max: 10; tickCount: 6; labelFormat: "%.0f" }
+                }
+                // A scale from 0 whose ticks stand a whole step of 1, 2 or 5 times a power of ten
+                // apart, at most six steps, so that every tick label prints its value exactly.
+                function escala(maior) {
+                    const alto = Math.ceil(maior * 1.2)
+                    const topo = isFinite(alto) ? Math.max(10, alto) : 10
+                    for (let potencia = 1; ; potencia *= 10) {
+                        for (const m of [1, 2, 5]) {
+                            const passo = m * potencia
+                            const passos = Math.ceil(topo / passo)
+                            if (passos <= 6)
+                                return { max: passos * passo, ticks: passos + 1 }
+                        }
+                    }
                 }
                 function preenche() {
                     barras.clear()
@@ -151,7 +197,9 @@ TelaBase {
                         maior = Math.max(maior, colunas[i].valor)
                     }
                     categorias.categories = rotulos
-                    eixoY.max = Math.max(10, Math.ceil(maior * 1.2))
+                    const e = escala(maior)
+                    eixoY.max = e.max
+                    eixoY.tickCount = e.ticks
                     if (valores.length > 0) {
                         const b = barras.append("Comissão", valores)
                         b.color = pagina.cores[0]

@@ -94,7 +94,9 @@ void SenhaSupervisor::btSenha_clickHandler() {
     const double vendedor = digitosIniciais(BaseController::trim(m_codVen));
     const QString data = normalizaData(BaseController::trim(m_datPdf));
     QString recusa;
-    if (numero < 0 || pedido.size() != QString::number(qint64(numero)).size()) {
+    static const QRegularExpression soDigitos(QStringLiteral("^\\d+$"));
+    // Leading zeros are still the same order ("007" is order 7).
+    if (!soDigitos.match(pedido).hasMatch()) {
         recusa = QStringLiteral("Código inválido em \"Pedido\".\nInforme o número do pedido só com dígitos.");
         m_cores.insert(QStringLiteral("codPdf"), Cores::erro());
     } else if (vendedor < 0) {
