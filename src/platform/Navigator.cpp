@@ -1,5 +1,6 @@
 #include "platform/Navigator.h"
 
+#include "platform/Erros.h"
 #include "platform/Popups.h"
 
 #include <QQmlEngine>
@@ -43,7 +44,7 @@ QStringList Navigator::registradas() {
     return l;
 }
 
-Tela* Navigator::constroi(const QString& nome, const QVariant& dados) {
+Pagina* Navigator::constroi(const QString& nome, const QVariant& dados) {
     auto it = registro().constFind(nome);
     if (it == registro().constEnd() || !it->fabrica)
         return nullptr;
@@ -89,7 +90,7 @@ void Navigator::reconstroi() {
     m_tela = nullptr;
     const quint64 geracao = ++m_geracao;
     const Entrada topo = m_pilha.last();
-    Tela* t = constroi(topo.nome, topo.dados);
+    Pagina* t = constroi(topo.nome, topo.dados);
     m_tela = t;
     Erros::protege([&] { t->inicializa(); });
     if (geracao != m_geracao)

@@ -3,7 +3,7 @@
 // every time it becomes the top, so a covered screen is never kept: when the one above is
 // popped, it is rebuilt from the data it was first pushed with and initialises again.
 // Screens are registered by name with their page and a factory (views/Telas.cpp).
-#include "views/Tela.h"
+#include "platform/Pagina.h"
 
 #include <QHash>
 #include <QList>
@@ -27,7 +27,7 @@ class Navigator : public QObject {
     Q_PROPERTY(QString nome READ nome NOTIFY telaChanged)
     Q_PROPERTY(int profundidade READ profundidade NOTIFY telaChanged)
 public:
-    using Fabrica = std::function<Tela*(Navigator&, const QVariant&)>;
+    using Fabrica = std::function<Pagina*(Navigator&, const QVariant&)>;
     struct Registro {
         QUrl pagina;
         Fabrica fabrica;
@@ -40,13 +40,13 @@ public:
     static Navigator* create(QQmlEngine*, QJSEngine*);
 
     template <class T> static void registra(const QString& nome) {
-        registraFabrica(nome, [](Navigator& n, const QVariant& d) -> Tela* { return new T(n, d); });
+        registraFabrica(nome, [](Navigator& n, const QVariant& d) -> Pagina* { return new T(n, d); });
     }
     static void registraFabrica(const QString& nome, Fabrica f);
     static QUrl paginaDe(const QString& nome);
     static QStringList registradas();
     // Builds a screen object without putting it on the stack (pop-ups, tests).
-    Tela* constroi(const QString& nome, const QVariant& dados = {});
+    Pagina* constroi(const QString& nome, const QVariant& dados = {});
 
     Q_INVOKABLE void push(const QString& nome, const QVariant& dados = {});
     Q_INVOKABLE void pop();
@@ -54,7 +54,7 @@ public:
     void inicia(const QString& nome, const QVariant& dados = {});
 
     QObject* tela() const { return m_tela; }
-    Tela* telaAtual() const { return m_tela; }
+    Pagina* telaAtual() const { return m_tela; }
     template <class T> T* atual() const { return qobject_cast<T*>(m_tela.data()); }
     QUrl pagina() const;
     QString nome() const;
@@ -78,6 +78,6 @@ private:
     Container& m_container;
     Popups& m_popups;
     QList<Entrada> m_pilha;
-    QPointer<Tela> m_tela;
+    QPointer<Pagina> m_tela;
     quint64 m_geracao = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/Erros.h"
 #include "platform/Navigator.h"
-#include "views/Tela.h"
+#include "platform/Pagina.h"
 
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -63,11 +63,11 @@ void Popups::confirmacao(const QString& mensagem, const QString& titulo, std::fu
     emit itensChanged();
 }
 
-::Tela* Popups::abreTela(const QString& nome, const QVariant& dados) {
+Pagina* Popups::abreTela(const QString& nome, const QVariant& dados) {
     Navigator* nav = Navigator::instancia();
     if (!nav)
         return nullptr;
-    ::Tela* t = nav->constroi(nome, dados);
+    Pagina* t = nav->constroi(nome, dados);
     if (!t)
         return nullptr;
     Item i;
@@ -85,7 +85,7 @@ void Popups::confirmacao(const QString& mensagem, const QString& titulo, std::fu
     return t;
 }
 
-void Popups::fechaTela(::Tela* tela) {
+void Popups::fechaTela(Pagina* tela) {
     for (const Item& i : m_itens)
         if (i.tela == tela) {
             remove(i.id);

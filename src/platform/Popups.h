@@ -11,7 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class Tela;
+class Pagina;
 class QQmlEngine;
 class QJSEngine;
 
@@ -30,7 +30,7 @@ public:
         QString mensagem;
         std::function<void()> fOk;
         std::function<void()> fNo;
-        QPointer<::Tela> tela;
+        QPointer<Pagina> tela;
         QUrl pagina;
     };
 
@@ -49,8 +49,8 @@ public:
     void confirmacao(const QString& mensagem, const QString& titulo, std::function<void()> fOk,
                      std::function<void()> fNo = {});
     // A pop-up screen registered with the Navigator; the pop-up owns it until it closes.
-    ::Tela* abreTela(const QString& nome, const QVariant& dados = {});
-    void fechaTela(::Tela* tela);
+    Pagina* abreTela(const QString& nome, const QVariant& dados = {});
+    void fechaTela(Pagina* tela);
 
     // The buttons, by pop-up id (QML) ...
     Q_INVOKABLE void ok(int id);

@@ -3,7 +3,7 @@
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 
-Tela::Tela(Navigator& nav, const QVariant& dados, QObject* parent) : QObject(parent), m_nav(nav), m_dados(dados) {}
+Tela::Tela(Navigator& nav, const QVariant& dados, QObject* parent) : Pagina(dados, parent), m_nav(nav) {}
 
 Container& Tela::container() const { return m_nav.container(); }
 

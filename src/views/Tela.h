@@ -1,32 +1,23 @@
 #pragma once
-// Base of every screen and pop-up class: holds the data object it was opened with and reaches
-// the shared controllers through the container. Its .qml binds to it; no QML item is touched
+// Base of every screen and pop-up class: a page of the stack that reaches the shared controllers through the container. Its .qml binds to it; no QML item is touched
 // from here. Handlers that run statements go through protegido(), which shows any error in an
 // "Erro" alert and keeps the application alive.
 #include "Container.h"
 #include "platform/Erros.h"
+#include "platform/Pagina.h"
 #include "views/componentes/Paginador.h"
 
-#include <QObject>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class Navigator;
 class Popups;
 
-class Tela : public QObject {
+class Tela : public Pagina {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QVariant dados READ dados CONSTANT)
 public:
     Tela(Navigator& nav, const QVariant& dados, QObject* parent = nullptr);
 
-    // The screen's initialisation (lists load, fields start over), run once per build.
-    virtual void inicializa() {}
-    // The screen became the visible one; runs after inicializa.
-    virtual void mostra() {}
-
-    QVariant dados() const { return m_dados; }
     Navigator& navegador() const { return m_nav; }
     Container& container() const;
     Popups& popups() const;
@@ -44,5 +35,4 @@ protected:
 
 private:
     Navigator& m_nav;
-    QVariant m_dados;
 };
