@@ -382,8 +382,10 @@ private slots:
                  QStringLiteral("UPDATE F530PDF SET SITPDF = 'L' WHERE CODEMP = 1 AND (CODVEN = 150 OR VENSUB = 150) "
                                 "AND CODNOV = 0 AND SITPDF = 'D'"));
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI WHERE STUCLI IN ('A', 'N')").toInt(), 0);
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF WHERE CODPDF = 900").toInt(), 0);
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530IPF WHERE CODPDF = 900").toInt(), 0);
+        // The typed order is gone; what the device holds now is the company's copy of it.
+        QCOMPARE(amb->linhas("SELECT CODINT, SITPDF FROM F530PDF WHERE CODPDF = 900"),
+                 QStringList{QStringLiteral("%1|E").arg(RecebidosEmpresa::kPrimeiroPedido)});
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530IPF WHERE CODPDF = 900 AND CODINT = 0").toInt(), 0);
     }
 
     void exportacao_semNadaNaoChamaOServidor() {

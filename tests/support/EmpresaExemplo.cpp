@@ -83,7 +83,9 @@ QVariant EmpresaExemplo::resultado(const QString& operacao) const {
     return QVariant();
 }
 
-std::optional<QVariant> EmpresaExemplo::responde(const QString& operacao, const QVariantList& argumentos) const {
+std::optional<QVariant> EmpresaExemplo::responde(const QString& operacao, const QVariantList& argumentos) {
+    if (operacao == QLatin1String("comandoExporta"))
+        m_recebidos.recebe(argumentos.value(0).toStringList());
     if (operacao == QLatin1String("atualizaUsuario") &&
         (argumentos.value(0).toString() != nomeUsuario() || argumentos.value(1).toString() != m_senha))
         return QVariant(QVariantList{});
@@ -105,7 +107,8 @@ QMap<QString, int> EmpresaExemplo::linhasPorTabela() const {
     r.insert(QStringLiteral("F599USU"), 1);
     for (int p = 1; p <= 8; ++p)
         for (const Tabela& t : tabelasDoPasso(p))
-            r[t.nome] += int(t.comandos.size());
+            for (const QString& c : t.comandos)
+                r[t.nome] += c.startsWith(QLatin1String("INSERT"));
     return r;
 }
 
@@ -213,6 +216,8 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                             q(i % 3 == 2 ? QStringLiteral("SEM ESTOQUE") : QString()),
                             q(QLatin1String(kSituacoes[i % 3])), hoje(-(i % 30) - 1), hoje(-(i % 30)));
         }
+        cab.comandos += m_recebidos.pedidos();
+        itens.comandos += m_recebidos.itens();
         r << cab << itens;
         break;
     }
@@ -262,7 +267,9 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                        .arg(numeroTabela(1 + c % tabelas))
                        .arg(ven);
         }
-        r << t;
+        t.comandos += m_recebidos.clientes();
+        // The changes the device sent to the company's own customers, over their rows.
+        r << t << Tabela{QStringLiteral("F510CLI"), m_recebidos.alteracoesDeClientes()};
         break;
     }
     case 7: {
@@ -435,6 +442,12 @@ QList<EmpresaExemplo::Tabela> EmpresaExemplo::tabelasDoPasso(int passo) const {
                     .arg(emp)
                     .arg(kUsuario)
                     .arg(hoje(-1))});
+        for (Tabela& t : r) {
+            if (t.nome == QLatin1String("F599MDT"))
+                t.comandos += m_recebidos.destinatarios();
+            else if (t.nome == QLatin1String("F599MSG"))
+                t.comandos += m_recebidos.mensagens();
+        }
         tabela("F599MSU", {QStringLiteral("INSERT INTO F599MSU (CODUSU, CODEMP, NOMUSU, CODCCU, CODSUP) "
                                           "VALUES (16, %1, 'CARLOS', %2, 7)")
                                .arg(emp)

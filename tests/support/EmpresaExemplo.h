@@ -4,6 +4,11 @@
 // schema). The test company server serves it; the import tests apply it directly.
 // Small or large by a flag; the same flag always gives the same rows. Dates are written as the
 // engine's own DATE('now', ...) so the rows are current whenever they are applied.
+// Like a company, it keeps what a device exports to it (its answer to "comandoExporta") and
+// sends it back from then on: the orders in step 4, the customers in step 6, the messages in
+// step 7, under the company's own keys.
+#include "RecebidosEmpresa.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -32,8 +37,9 @@ public:
     // statements for the eight import steps; an invalid QVariant for an unknown name.
     QVariant resultado(const QString& operacao) const;
     // The company server's answer to a call: the login checked against the sample user and
-    // password as the server does (an empty list otherwise); nullopt for an unknown operation.
-    std::optional<QVariant> responde(const QString& operacao, const QVariantList& argumentos) const;
+    // password as the server does (an empty list otherwise), an export kept; nullopt for an
+    // unknown operation.
+    std::optional<QVariant> responde(const QString& operacao, const QVariantList& argumentos);
     // The login statement (element 0 of the login result).
     QString comandoUsuario() const;
     // The result of import step 1 to 8, one inner list per table.
@@ -60,4 +66,5 @@ private:
 
     bool m_grande;
     QString m_senha;
+    RecebidosEmpresa m_recebidos;
 };

@@ -6,8 +6,14 @@ target_link_libraries(gera_icones PRIVATE Qt6::Gui)
 # servidor_empresa: the company server with the sample company, for a synchronisation tried by hand,
 #   or (--sql) the statements of a synchronised device
 #   build/servidor_empresa [--endereco 127.0.0.1]... [--porta 911] [--servico NOME] [--grande] [--sql]
-add_executable(servidor_empresa ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/programas/servidor_empresa.cpp)
-target_link_libraries(servidor_empresa PRIVATE test_support)
+#   Built from its own few sources rather than the whole test support, and linked only to the
+#   libraries it uses: the web view library alone, once loaded, starts the web engine and warns.
+set(SUPORTE ${CMAKE_CURRENT_SOURCE_DIR}/tests/support)
+add_executable(servidor_empresa ${SUPORTE}/programas/servidor_empresa.cpp ${SUPORTE}/ServidorEmpresa.cpp
+    ${SUPORTE}/EmpresaExemplo.cpp ${SUPORTE}/RecebidosEmpresa.cpp)
+target_include_directories(servidor_empresa PRIVATE ${SUPORTE})
+target_link_libraries(servidor_empresa PRIVATE trilho_core)
+target_link_options(servidor_empresa PRIVATE LINKER:--as-needed)
 
 # Screenshot tools for reviewers (scripts/screenshots runs each): every
 # ferramentas/CapturasAlgo.cpp becomes the target capturas_algo.
@@ -20,8 +26,10 @@ foreach(src ${CAPTURAS_SOURCES})
     target_link_libraries(${nome} PRIVATE test_support)
 endforeach()
 
-# The sample-company test seeds its database from `servidor_empresa --sql`.
+# The sample-company test seeds its database from `servidor_empresa --sql`, and runs the server
+# on port 911 as a person would.
 add_dependencies(tst_empresa_exemplo servidor_empresa)
+set_tests_properties(tst_empresa_exemplo PROPERTIES RESOURCE_LOCK porta911)
 
 # folha_contatos: every PNG of a folder on one contact sheet (scripts/screenshots --dia).
 #   build/folha_contatos <pasta> <folha.png> [colunas] [titulo]
