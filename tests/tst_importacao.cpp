@@ -804,7 +804,7 @@ private slots:
 
     void deletaDadosNovos_soOQueAExportacaoLevou() {
         amb->carregaFixture("importacao_dispositivo.sql");
-        imp->deletaDadosNovos("1");
+        imp->deletaDadosNovos("1", "15");
         QVERIFY(!conexao->transacaoAberta());
         // Gone: 71 (exported) with its items, 72 (no item). Stay: the quote, the server's order,
         // 73 (its customer row is missing, so it was not exported) and 74 (another company).
@@ -815,13 +815,64 @@ private slots:
         QCOMPARE(clientes(), (QStringList{"0|1|1", "0|6|1", "9900002|0|2"}));
     }
 
+    // After the server's "OK": an order goes whole or waits whole, and the exported messages of
+    // the user who ran the export are marked sent in the same transaction; nothing else is touched.
+    void deletaDadosNovos_pedidoInteiroEMensagensDoUsuario() {
+        amb->carregaFixture("importacao_dispositivo.sql");
+        amb->executaScript(
+            // 75: items 900 and 902, and 902 is no longer in the catalogue.
+            "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODVEN, CODCLI, CODNOV, SITPDF, PDFORC, PDFNOV) "
+            "VALUES (0, 1, 75, 150, 6, 0, 'D', 'N', 'N');"
+            "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, PDFNOV) VALUES "
+            "(1, 75, 0, 900, 10, 1, 'N'), (1, 75, 0, 902, 10, 1, 'N');"
+            // 500: the user's, with a recipient; 501: another user's; 502: no recipient;
+            // 503: another company; 504: already sent.
+            "INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, DESMSG, SITMSG, ENVMSG) VALUES "
+            "(500, 1, 15, 'A', 'a', 'L', 'N'), (501, 1, 16, 'B', 'b', 'L', 'N'), (502, 1, 15, 'C', 'c', 'L', 'N'), "
+            "(503, 2, 15, 'D', 'd', 'L', 'N'), (504, 1, 15, 'E', 'e', 'L', 'E');"
+            "INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (16, 1, 500), (15, 1, 501), (16, 2, 503), "
+            "(16, 1, 504);");
+        imp->deletaDadosNovos("1", "15");
+        QCOMPARE(pedidos(), (QStringList{"1|60|800", "1|70|0", "1|73|0", "1|75|0", "2|74|0"}));
+        QCOMPARE(amb->linhas("SELECT CODPRO FROM F530IPF WHERE CODPDF = 75 ORDER BY 1"), (QStringList{"900", "902"}));
+        QCOMPARE(amb->linhas("SELECT CODINT || ENVMSG FROM F599MSG ORDER BY CODINT"),
+                 (QStringList{"500E", "501N", "502N", "503N", "504E"}));
+        QVERIFY_THROWS_EXCEPTION(DbError, imp->deletaDadosNovos("1", "15 OR 1=1"));
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599MSG WHERE ENVMSG = 'N'").toInt(), 3);
+    }
+
+    // Step 7 replaces the messages but keeps those not yet sent, with their recipients, out of
+    // the reach of the server's texts; one whose number a server message took gets the next one.
+    void passo7_mantemAsMensagensNaoEnviadas() {
+        amb->executaScript(
+            "INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, DESMSG, SITMSG, ENVMSG) VALUES "
+            "(3, 1, 16, 'DA COLEGA', 'x', 'L', 'N'), (4, 1, 15, 'PROPRIA', 'y', 'L', 'N'), "
+            "(5, 1, 15, 'ENVIADA', 'z', 'L', 'E'), (6, 1, 15, 'RECEBIDA', 'w', 'N', 'R');"
+            "INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (15, 1, 3), (17, 1, 3), (16, 1, 4), (16, 1, 5);");
+        QCOMPARE(aplica(7, umaLista({"INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, ENVMSG) "
+                                     "VALUES (3, 1, 16, 'DO SERVIDOR', 'R')",
+                                     "INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (15, 1, 3)",
+                                     "UPDATE F599MSG SET TITMSG = 'ALTERADA' WHERE ENVMSG = 'N'",
+                                     "DELETE FROM F599MDT WHERE CODUSU = 16"})),
+                 QString());
+        QCOMPARE(amb->linhas("SELECT M.CODINT, M.USUREM, M.TITMSG, M.ENVMSG, GROUP_CONCAT(D.CODUSU) FROM F599MSG M "
+                             "LEFT JOIN F599MDT D ON D.CODEMP = M.CODEMP AND D.CODINT = M.CODINT "
+                             "GROUP BY M.CODINT ORDER BY M.CODINT"),
+                 (QStringList{"3|16|DO SERVIDOR|R|15", "4|15|PROPRIA|N|16", "5|16|DA COLEGA|N|15,17"}));
+        // The wipe of an inactive user (who had nothing to export) keeps them too.
+        imp->limpaUsuarioInativo("1", "99");
+        QCOMPARE(amb->linhas("SELECT CODINT || TITMSG FROM F599MSG WHERE ENVMSG = 'N' ORDER BY 1"),
+                 (QStringList{"4PROPRIA", "5DA COLEGA"}));
+        QCOMPARE(conta("F599MDT"), 3);
+    }
+
     void deletaDadosNovos_nadaATirar() {
         amb->executaScript(
             "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, SITPDF, PDFORC) VALUES (0, 1, 5, 'D', 'S');"
             "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, SITPDF, PDFORC) VALUES (900, 1, 6, 'C', 'N');");
-        imp->deletaDadosNovos("1");
+        imp->deletaDadosNovos("1", "15");
         QCOMPARE(pedidos(), (QStringList{"1|5|0", "1|6|900"}));
-        QVERIFY_THROWS_EXCEPTION(DbError, imp->deletaDadosNovos("1 OR 1=1"));
+        QVERIFY_THROWS_EXCEPTION(DbError, imp->deletaDadosNovos("1 OR 1=1", "15"));
         QCOMPARE(pedidos(), (QStringList{"1|5|0", "1|6|900"}));
     }
 
@@ -829,7 +880,7 @@ private slots:
         // The gate clears what was exported, then the orders and the customers come back.
         amb->carregaFixture("importacao_dispositivo.sql");
         EmpresaExemplo empresa;
-        imp->deletaDadosNovos("1");
+        imp->deletaDadosNovos("1", "15");
         QCOMPARE(aplica(4, empresa.passo(4)), QString());
         QCOMPARE(aplica(6, empresa.passo(6)), QString());
         QCOMPARE(amb->linhas("SELECT CODEMP, CODPDF FROM F530PDF WHERE CODINT = 0 ORDER BY 1, 2"),
@@ -859,7 +910,7 @@ private slots:
             "INSERT INTO F511EST (CODCLI, CODPRO, CODEMP, DATEST) VALUES (1, 1, 1, '2024-02-20');"
             "INSERT INTO F511EST (CODCLI, CODPRO, CODEMP, DATEST) VALUES (1, 1, 1, '2023-02-20');");
 
-        imp->limpaUsuarioInativo("1");
+        imp->limpaUsuarioInativo("1", "15");
         QVERIFY(!conexao->transacaoAberta());
         for (int p = 1; p <= 8; ++p)
             for (const QString& t : Importacao::tabelas(p))
@@ -867,8 +918,10 @@ private slots:
                     t != QLatin1String("F510CLI"))
                     QCOMPARE(conta(t), 0);
         QCOMPARE(conta("F599USU"), 1);
-        QCOMPARE(pedidos(), (QStringList{"1|70|0", "1|73|0", "2|74|0"}));
-        QCOMPARE(itens(), (QStringList{"1|70|0|900", "1|70|0|901", "1|73|0|900", "2|74|0|900"}));
+        // 71's products went with step 5, so no export could have sent it: it stays whole.
+        QCOMPARE(pedidos(), (QStringList{"1|70|0", "1|71|0", "1|73|0", "2|74|0"}));
+        QCOMPARE(itens(), (QStringList{"1|70|0|900", "1|70|0|901", "1|71|0|900", "1|71|0|901", "1|73|0|900",
+                                       "2|74|0|900"}));
         QCOMPARE(clientes(), QStringList{"9900002|0|2"});
         QCOMPARE(amb->linhas("SELECT CODEVE FROM F510AGE"), QStringList{"1"});
         QCOMPARE(amb->linhas("SELECT DATEST FROM F511EST"), QStringList{"2024-02-20"});
@@ -886,7 +939,7 @@ private slots:
         QVERIFY(!conexao->transacaoAberta());
         QVERIFY(!imp->inicia(3, QVariantList{}));
         QVERIFY_THROWS_EXCEPTION(FalhaImportacao, imp->aplica(3, QVariantList{}));
-        QVERIFY_THROWS_EXCEPTION(DbError, imp->deletaDadosNovos("1"));
+        QVERIFY_THROWS_EXCEPTION(DbError, imp->deletaDadosNovos("1", "15"));
         QVERIFY(concluido.wait(60000));
         QCOMPARE(concluido.at(0).at(0).toInt(), 2);
         QCOMPARE(falhou.size(), 0);

@@ -450,6 +450,10 @@ private slots:
         QTest::newRow("cliente de outra empresa") << "UPDATE F510CLI SET CODEMP = 2";
         QTest::newRow("item ja numerado pelo servidor") << "UPDATE F530IPF SET CODINT = 55";
         QTest::newRow("produto desconhecido") << "DELETE FROM F511PRO";
+        // The order goes whole or waits whole: an item the device no longer knows holds the others.
+        QTest::newRow("outro item com produto desconhecido")
+            << "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, PDFNOV) "
+               "VALUES (1, 7, 0, 999, 10, 1, 'N')";
     }
     void exportacaoSemNadaParaEnviar() {
         QFETCH(QString, ajuste);

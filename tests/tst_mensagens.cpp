@@ -179,7 +179,7 @@ private slots:
         msg->enviarMensagem(nova(501, "Pedido d'água", "Linha 1\nLinha 2, com 'aspas'"),
                             {usu(17, "ANA"), usu(16, "JOAO"), usu(18, "PEDRO")});
         msg->enviarMensagem(nova(502, "Sem destinatário", "nada"), {});
-        // Sent by another user of the device: the caller's code is written all the same.
+        // Written by another user of the device: it waits for its writer's own export.
         Mensagem outra = nova(503, "Aviso", "Ok");
         outra.USUREM = 16;
         msg->enviarMensagem(outra, {usu(15, "MARIA")});
@@ -194,8 +194,11 @@ private slots:
                                       inicio + "'15','16','Pedido d''água','Linha 1\nLinha 2, com "
                                                "''aspas''','1','N','E',SQCMSG1.NEXTVAL)",
                                       inicio + "'15','18','Pedido d''água','Linha 1\nLinha 2, com "
-                                               "''aspas''','1','N','E',SQCMSG1.NEXTVAL)",
-                                      inicio + "'15','15','Aviso','Ok','1','N','E',SQCMSG1.NEXTVAL)"}));
+                                               "''aspas''','1','N','E',SQCMSG1.NEXTVAL)"}));
+        msg->getMensagemExportacao("1", "16");
+        QCOMPARE(msg->dataProviderGenerico()->size(), 1);
+        QCOMPARE(msg->dataProviderGenerico()->first().TEXTO,
+                 inicio + "'16','15','Aviso','Ok','1','N','E',SQCMSG1.NEXTVAL)");
         // Nothing unsent in company 2; received and returned messages are never exported.
         msg->getMensagemExportacao("2", "19");
         QVERIFY(!msg->dataProviderGenerico());

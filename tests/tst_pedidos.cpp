@@ -39,6 +39,10 @@ QString itemSql(int codemp, int codpdf, int codint, int codpro, const QString& p
 
 QString brancos(int n) { return QString(n, u' '); }
 
+// The catalogue rows of the products that itemSql's items name: an item goes out only with them.
+const char* const kCatalogo = "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU) VALUES (1, 1, 20), (2, 1, 20), "
+                              "(3, 1, 20), (1, 2, 20);";
+
 QStringList codigos(const std::optional<QList<Pedido>>& l) {
     QStringList r;
     if (l)
@@ -652,7 +656,7 @@ private slots:
             "CODCON, CODOPE, TOTPDF, TOTFLX, OBSCLI, MOTCAN, SITPDF, SITFLX, PDFORC, RETPDV, DATPDF, PDFNOV) VALUES "
             "(0, 1, 12, '05032024,093015', 150, NULL, 5, 0, NULL, 1, 31, 11, 150, 0, 'Entregar na loja d''Ana', "
             "NULL, 'D', 'N', 'N', 'S', '2024-03-05', 'N');");
-        amb->executaScript(itemSql(1, 12, 0, 1) + itemSql(1, 12, 0, 2) + itemSql(1, 12, 0, 3, "S", "S"));
+        amb->executaScript(kCatalogo + itemSql(1, 12, 0, 1) + itemSql(1, 12, 0, 2) + itemSql(1, 12, 0, 3, "S", "S"));
         ctl->getPedidoExportacao("1");
         QVERIFY(ctl->dataProviderGenerico().has_value());
         QCOMPARE(ctl->dataProviderGenerico()->size(), 1);
@@ -688,8 +692,18 @@ private slots:
             << QStringList{"'1'"};
         QTest::newRow("item com CODINT vazio conta")
             << cabecalho(0, 1, 3, 150, "", 6, 0, "2024-03-05") +
-                   "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO) VALUES (1, 3, NULL, 1);"
+                   "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU) VALUES (1, 3, NULL, 1, 20);"
             << QStringList{"'3'"};
+        // An order goes whole or waits whole: one item out of the catalogue holds the whole order.
+        QTest::newRow("item fora do catalogo segura o pedido")
+            << cabecalho(0, 1, 1, 150, "", 5, 0, "2024-03-05") + itemSql(1, 1, 0, 1) + itemSql(1, 1, 0, 902) +
+                   cabecalho(0, 1, 2, 150, "", 6, 0, "2024-03-05") + itemSql(1, 2, 0, 2)
+            << QStringList{"'2'"};
+        QTest::newRow("unico item fora do catalogo")
+            << cabecalho(0, 1, 1, 150, "", 5, 0, "2024-03-05") + itemSql(1, 1, 0, 902) << QStringList{};
+        QTest::newRow("item do servidor fora do catalogo nao segura")
+            << cabecalho(0, 1, 1, 150, "", 5, 0, "2024-03-05") + itemSql(1, 1, 0, 1) + itemSql(1, 1, 44, 902)
+            << QStringList{"'1'"};
         QTest::newRow("dois pedidos digitados")
             << cabecalho(0, 1, 1, 150, "", 5, 0, "2024-03-05") + cabecalho(0, 1, 2, 150, "", 6, 0, "2024-03-05") +
                    itens
@@ -698,7 +712,7 @@ private slots:
     void exportacao_quais() {
         QFETCH(QString, linhas);
         QFETCH(QStringList, pedidos);
-        amb->executaScript(linhas);
+        amb->executaScript(kCatalogo + linhas);
         ctl->getPedidoExportacao("1");
         QStringList r;
         if (ctl->dataProviderGenerico())
@@ -723,7 +737,7 @@ private slots:
     void exportacao_dataInvalidaVaiVazia() {
         QFETCH(QString, data);
         QFETCH(QString, fim);
-        amb->executaScript(cabecalho(0, 1, 1, 150, "", 5, 0, data) + itemSql(1, 1, 0, 1));
+        amb->executaScript(kCatalogo + cabecalho(0, 1, 1, 150, "", 5, 0, data) + itemSql(1, 1, 0, 1));
         ctl->getPedidoExportacao("1");
         QVERIFY(ctl->dataProviderGenerico()->first().TEXTO.endsWith(fim));
     }

@@ -1,6 +1,7 @@
 #include "controllers/ItemController.h"
 
 #include "controllers/Dialeto.h"
+#include "controllers/PedidoController.h"
 
 #include <QSqlRecord>
 
@@ -447,18 +448,16 @@ void ItemController::getItemExportacao(const QString& codEmp) {
                            QStringLiteral("QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT,") + b22 +
                            QStringLiteral("VLRFAT, FATPRO, MAXDCT, PRCVEN, PRCTAB,") + b22 +
                            QStringLiteral("CODNOW, CODPDV, SITIPF, SITFLX, VLRSTB) VALUES (");
-    // Items go out only with their order's header statement, which needs the customer's row:
-    // the server must never receive items of an order it does not get.
+    // Items go out only with their order's header statement: the server must never receive
+    // items of an order it does not get, nor an order without some of its items.
     setDataProviderGenerico(consulta<Generico>(
         QStringLiteral("SELECT '") + cabeca + QStringLiteral("' || ") + valores.join(virgula) +
             QStringLiteral(
                 " || ')' AS TEXTO FROM F530IPF I "
                 "JOIN F511PRO PR ON PR.CODPRO = I.CODPRO AND PR.CODCCU = I.CODCCU AND PR.CODEMP = I.CODEMP "
                 "JOIN F530PDF P ON P.CODEMP = I.CODEMP AND P.CODPDF = I.CODPDF "
-                "WHERE I.CODEMP = ? AND IFNULL(I.CODINT, '') IN (0, '') "
-                "AND P.SITPDF = 'D' AND P.PDFORC = 'N' "
-                "AND EXISTS (SELECT 1 FROM F510CLI C WHERE C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
-                "AND C.CODEMP = P.CODEMP) "
-                "ORDER BY P.CODPDF, P.CODINT, I.rowid"),
+                "WHERE IFNULL(I.CODINT, '') IN (0, '') AND ") +
+            PedidoController::condicaoExportavel(QStringLiteral("P"), QStringLiteral("?")) +
+            QStringLiteral(" ORDER BY P.CODPDF, P.CODINT, I.rowid"),
         {codEmp}));
 }

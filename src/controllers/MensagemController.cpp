@@ -73,7 +73,7 @@ int MensagemController::getId(const QString& codEmp) {
 
 void MensagemController::getMensagemExportacao(const QString& codEmp, const QString& codUsuRemetente) {
     using namespace Dialeto;
-    const QStringList valores = {numero("?"),       numero("D.CODUSU"),         texto("M.TITMSG"),
+    const QStringList valores = {numero("M.USUREM"), numero("D.CODUSU"),        texto("M.TITMSG"),
                                  texto("M.DESMSG"), numero("M.CODEMP"),         constante("N"),
                                  constante("E"),    servidor(SequenciaMensagem)};
     const QString sql =
@@ -84,8 +84,17 @@ void MensagemController::getMensagemExportacao(const QString& codEmp, const QStr
         QStringLiteral(" || ") + valores.join(QStringLiteral(" || ',' || ")) +
         QStringLiteral(
             " || ')' AS TEXTO FROM F599MSG M INNER JOIN F599MDT D ON D.CODEMP = M.CODEMP "
-            "AND D.CODINT = M.CODINT WHERE M.CODEMP = ? AND M.ENVMSG = 'N' ORDER BY M.rowid, D.rowid");
-    setDataProviderGenerico(consulta<Generico>(sql, {codUsuRemetente, codEmp}));
+            "AND D.CODINT = M.CODINT WHERE ") +
+        condicaoExportavel(QStringLiteral("M"), QStringLiteral("?"), QStringLiteral("?")) +
+        QStringLiteral(" ORDER BY M.rowid, D.rowid");
+    // Another user's message waits for its writer's own run: it never goes under this one's name.
+    setDataProviderGenerico(consulta<Generico>(sql, {codEmp, codUsuRemetente}));
+}
+
+QString MensagemController::condicaoExportavel(const QString& m, const QString& empresa, const QString& usuario) {
+    return QStringLiteral("(%1.CODEMP = %2 AND %1.USUREM = %3 AND %1.ENVMSG = 'N' AND EXISTS (SELECT 1 FROM "
+                          "F599MDT D2 WHERE D2.CODEMP = %1.CODEMP AND D2.CODINT = %1.CODINT))")
+        .arg(m, empresa, usuario);
 }
 
 void MensagemController::enviarMensagem(const Mensagem& mensagem, const QList<MensagemUsu>& destinatarios) {

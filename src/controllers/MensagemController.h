@@ -33,7 +33,13 @@ public:
     void getDstMsg(const QString& codEmp, const QString& codInt);
     int getId(const QString& codEmp);
     // One statement per unsent message and recipient; the sender is the caller's user code.
+    // The unsent messages that the sender writes out, one statement per recipient: only his own.
     void getMensagemExportacao(const QString& codEmp, const QString& codUsuRemetente);
+    // The condition, over the message alias `m`, of a message that the export of the company
+    // `empresa` by the user `usuario` takes (SQL expressions: bound "?" or numbers): unsent,
+    // written by that user, with a recipient. The export, the mark that sets it as sent and
+    // the clearing share it, so that they touch the same rows.
+    static QString condicaoExportavel(const QString& m, const QString& empresa, const QString& usuario);
     // The message and its recipients, all or nothing.
     void enviarMensagem(const Mensagem& mensagem, const QList<MensagemUsu>& destinatarios);
     static QString exibirDestinatarioMsg(const QList<MensagemUsu>& destinatarios);

@@ -416,9 +416,56 @@ void PedidoController::getPedidoExportacao(const QString& codEmp) {
     const QString sql =
         QStringLiteral("SELECT DISTINCT %1 AS TEXTO FROM F530PDF P "
                        "JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV AND C.CODEMP = P.CODEMP "
-                       "WHERE P.CODEMP = ? AND P.SITPDF = 'D' AND P.PDFORC = 'N' AND EXISTS (SELECT 1 FROM F530IPF I "
-                       "WHERE I.CODEMP = P.CODEMP AND I.CODPDF = P.CODPDF "
-                       "AND (I.CODINT IS NULL OR I.CODINT = 0 OR I.CODINT = ''))")
-            .arg(texto);
+                       "WHERE %2")
+            .arg(texto, condicaoExportavel(QStringLiteral("P"), QStringLiteral("?")));
     setDataProviderGenerico(consulta<Generico>(sql, {codEmp}));
+}
+
+namespace {
+// An item of the header `p` (matched on company and order number) still to send.
+QString itemPendente(const QString& p) {
+    return QStringLiteral("SELECT 1 FROM F530IPF X WHERE X.CODEMP = %1.CODEMP AND X.CODPDF = %1.CODPDF "
+                          "AND (X.CODINT IS NULL OR X.CODINT = 0 OR X.CODINT = '')")
+        .arg(p);
+}
+const char* const kSemProduto = "NOT EXISTS (SELECT 1 FROM F511PRO PR WHERE PR.CODPRO = X.CODPRO "
+                                "AND PR.CODCCU = X.CODCCU AND PR.CODEMP = X.CODEMP)";
+QString temCliente(const QString& p) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM F510CLI C2 WHERE C2.CODCLI = %1.CODCLI AND C2.CODNOV = %1.CODNOV "
+                          "AND C2.CODEMP = %1.CODEMP)")
+        .arg(p);
+}
+QString pedidoDigitado(const QString& p, const QString& empresa) {
+    return QStringLiteral("%1.CODEMP = %2 AND %1.SITPDF = 'D' AND %1.PDFORC = 'N' AND EXISTS (%3)")
+        .arg(p, empresa, itemPendente(p));
+}
+} // namespace
+
+QString PedidoController::condicaoExportavel(const QString& p, const QString& empresa) {
+    return QStringLiteral("(%1 AND %2 AND NOT EXISTS (%3 AND %4))")
+        .arg(pedidoDigitado(p, empresa), temCliente(p), itemPendente(p), QLatin1String(kSemProduto));
+}
+
+QList<PedidoController::PedidoRetido> PedidoController::getPedidosRetidos(const QString& codEmp) {
+    QSqlQuery q = executa(
+        QStringLiteral("SELECT P.CODPDF, CASE WHEN %1 THEN 0 ELSE 1 END, "
+                       "(SELECT GROUP_CONCAT(CODPRO, ' ') FROM (SELECT DISTINCT X.CODPRO FROM F530IPF X "
+                       "WHERE X.CODEMP = P.CODEMP AND X.CODPDF = P.CODPDF "
+                       "AND (X.CODINT IS NULL OR X.CODINT = 0 OR X.CODINT = '') AND %2 ORDER BY X.CODPRO)) "
+                       "FROM F530PDF P WHERE %3 AND NOT %4 ORDER BY P.CODPDF")
+            .arg(temCliente(QStringLiteral("P")), QLatin1String(kSemProduto),
+                 pedidoDigitado(QStringLiteral("P"), QStringLiteral("?")),
+                 condicaoExportavel(QStringLiteral("P"), QStringLiteral("P.CODEMP"))),
+        {codEmp});
+    QList<PedidoRetido> r;
+    while (q.next()) {
+        PedidoRetido p;
+        p.CODPDF = q.value(0).toInt();
+        p.semCliente = q.value(1).toInt() != 0;
+        const QString produtos = q.value(2).toString();
+        if (!produtos.isEmpty())
+            p.produtos = produtos.split(QLatin1Char(' '));
+        r.append(p);
+    }
+    return r;
 }

@@ -74,6 +74,20 @@ public:
 
     // ---- export ----
     void getPedidoExportacao(const QString& codEmp);
+    // The condition, over the header alias `p`, of a typed order that goes to the server: of the
+    // company `empresa` (an SQL expression: a bound "?" or a number), typed, not a quote, with an
+    // item still to send, its customer's row on the device and every item still to send with its
+    // product's row. An order goes whole or waits whole: the header, its items and the clearing
+    // after the server's answer all take this one condition.
+    static QString condicaoExportavel(const QString& p, const QString& empresa);
+    // The typed orders of the company that the export leaves on the device, by order number, and
+    // why: the customer's row is missing, or the products (codes) of items still to send are.
+    struct PedidoRetido {
+        int CODPDF = 0;
+        bool semCliente = false;
+        QStringList produtos;
+    };
+    QList<PedidoRetido> getPedidosRetidos(const QString& codEmp);
 
     // Decimal text of a number as the callers read it back (C locale, no grouping).
     static QString textoNumero(double v);

@@ -1,10 +1,14 @@
 #include "sync/Importacao.h"
 
 #include "controllers/BaseController.h"
+#include "controllers/MensagemController.h"
+#include "controllers/PedidoController.h"
 #include "platform/DbError.h"
 #include "sync/Confinamento.h"
 
 #include <QScopeGuard>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -43,24 +47,12 @@ const DefinicaoPasso& definicao(int passo) {
 // An order typed on the device and not yet accepted by the server.
 const char* const kPedidoPendente = "(IFNULL(%1.SITPDF, '') = 'D' AND IFNULL(%1.CODINT, 0) IN (0, ''))";
 
-// The typed orders that the export of the company's orders writes out: typed, not a quote,
-// with an item still to send and with its customer row present.
-QString pedidoExportado(const QString& p, qlonglong empresa) {
-    return QStringLiteral(
-               "(%1.CODEMP = %2 AND %1.SITPDF = 'D' AND %1.PDFORC = 'N' "
-               "AND EXISTS (SELECT 1 FROM F530IPF X WHERE X.CODEMP = %1.CODEMP AND X.CODPDF = %1.CODPDF "
-               "AND (X.CODINT = 0 OR X.CODINT IS NULL OR X.CODINT = '')) "
-               "AND EXISTS (SELECT 1 FROM F510CLI C WHERE C.CODCLI = %1.CODCLI AND C.CODNOV = %1.CODNOV "
-               "AND C.CODEMP = %1.CODEMP))")
-        .arg(p)
-        .arg(empresa);
-}
-
-qlonglong empresaDe(const QString& codEmp) {
+qlonglong codigoDe(const QString& codigo, const char* nome) {
     bool ok = false;
-    const qlonglong v = codEmp.trimmed().toLongLong(&ok);
+    const qlonglong v = codigo.trimmed().toLongLong(&ok);
     if (!ok)
-        throw DbError(QStringLiteral("Código de empresa inválido para a limpeza dos dados exportados."),
+        throw DbError(QStringLiteral("Código de %1 inválido para a limpeza dos dados exportados.")
+                          .arg(QLatin1String(nome)),
                       QString());
     return v;
 }
@@ -195,6 +187,9 @@ struct Importacao::Execucao {
     std::unique_ptr<Confinamento> jaula;
     // The device's own rows in the step's tables, as they stood after the clearing.
     QList<LinhasDoAparelho> aparelho;
+    // Step 7: the unsent messages and their recipients, aside while the server's texts run.
+    QList<QVariantList> mensagens;
+    QList<QVariantList> destinatarios;
 };
 
 QString Importacao::linhasDoAparelhoMudaram(const Execucao& e) {
@@ -310,8 +305,18 @@ void Importacao::deletaCliente() {
 }
 
 void Importacao::deletaDados() {
-    for (const char* t : kTabelasDados)
-        executa(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    // Messages written here and not yet sent stay with their recipients, like the device's
+    // orders and customers in steps 4 and 6: they go with their writer's next run.
+    for (const char* t : kTabelasDados) {
+        const QLatin1String tabela(t);
+        if (tabela == QLatin1String("F599MSG"))
+            executa(QStringLiteral("DELETE FROM F599MSG WHERE ENVMSG IS NOT 'N'"));
+        else if (tabela == QLatin1String("F599MDT"))
+            executa(QStringLiteral("DELETE FROM F599MDT WHERE NOT EXISTS (SELECT 1 FROM F599MSG M WHERE "
+                                   "M.CODEMP IS F599MDT.CODEMP AND M.CODINT IS F599MDT.CODINT AND M.ENVMSG = 'N')"));
+        else
+            executa(QStringLiteral("DELETE FROM ") + tabela);
+    }
     // Only well-formed date texts age out; DATE() alone would also read a bare number as a day,
     // and it passes a day the month does not have (30 February) unchanged, where a modifier
     // moves it on.
@@ -323,6 +328,66 @@ void Importacao::deletaDados() {
         QStringLiteral("DELETE FROM F511EST WHERE DATEST GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' "
                        "AND DATE(DATEST, '+0 day') = DATE(DATEST) "
                        "AND DATE(DATEST) < DATE('now', 'start of month', '-90 day', 'localtime')"));
+}
+
+// While the server's texts of step 7 run, the unsent messages that its clearing kept wait aside,
+// out of their reach; afterwards they come back, each under its number unless a server message
+// took it, then under the next free one (the number never leaves the device).
+namespace {
+const char* const kColunasMensagem = "CODINT, CODEMP, USUREM, TITMSG, DESMSG, DATMSG, SITMSG, ENVMSG";
+
+QList<QVariantList> linhasDe(BaseController& c, const QString& sql) {
+    QList<QVariantList> r;
+    QSqlQuery q = c.executa(sql);
+    while (q.next()) {
+        QVariantList l;
+        for (int i = 0; i < q.record().count(); ++i)
+            l.append(q.value(i));
+        r.append(l);
+    }
+    return r;
+}
+} // namespace
+
+void Importacao::guardaMensagens(Execucao& e) {
+    e.mensagens = linhasDe(m_conexao, QStringLiteral("SELECT %1 FROM F599MSG ORDER BY rowid")
+                                          .arg(QLatin1String(kColunasMensagem)));
+    e.destinatarios = linhasDe(m_conexao, QStringLiteral("SELECT CODUSU, CODEMP, CODINT FROM F599MDT ORDER BY rowid"));
+    executa(QStringLiteral("DELETE FROM F599MDT"));
+    executa(QStringLiteral("DELETE FROM F599MSG"));
+}
+
+void Importacao::devolveMensagens(Execucao& e) {
+    // First every message whose number is still free, then the others under new numbers, so
+    // that one moved never pushes another off its own.
+    QList<QVariantList> movidas;
+    const auto devolve = [&](QVariantList m, bool renumera) {
+        const QVariant numero = m.at(0), empresa = m.at(1);
+        QSqlQuery livre = m_conexao.executa(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM F599MSG WHERE CODEMP IS ? AND CODINT = ?) OR EXISTS "
+                           "(SELECT 1 FROM F599MDT WHERE CODEMP IS ? AND CODINT = ?), MAX(IFNULL((SELECT MAX(CODINT) "
+                           "FROM F599MSG WHERE CODEMP IS ?), 0), IFNULL((SELECT MAX(CODINT) FROM F599MDT WHERE "
+                           "CODEMP IS ?), 0)) + 1"),
+            {empresa, numero, empresa, numero, empresa, empresa});
+        if (livre.next() && livre.value(0).toBool()) {
+            if (!renumera)
+                return movidas.append(m);
+            m[0] = livre.value(1);
+        }
+        m_conexao.executa(QStringLiteral("INSERT INTO F599MSG (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                              .arg(QLatin1String(kColunasMensagem)),
+                          m);
+        for (const QVariantList& d : std::as_const(e.destinatarios))
+            if (d.at(1) == empresa && d.at(2) == numero)
+                m_conexao.executa(QStringLiteral("INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (?, ?, ?)"),
+                                  {d.at(0), empresa, m.at(0)});
+    };
+    for (const QVariantList& m : std::as_const(e.mensagens))
+        devolve(m, false);
+    for (const QVariantList& m : std::as_const(movidas))
+        devolve(m, true);
+    e.mensagens.clear();
+    e.destinatarios.clear();
 }
 
 void Importacao::deletaDadosRelatorio() {
@@ -359,25 +424,29 @@ void Importacao::limpaPasso(int passo) {
     }
 }
 
-void Importacao::deletaDadosNovos(const QString& codEmp) {
+void Importacao::deletaDadosNovos(const QString& codEmp, const QString& codUsu) {
     if (m_exec)
         throw DbError(QStringLiteral("Uma importação está em andamento."), QString());
-    const qlonglong empresa = empresaDe(codEmp);
+    const QString empresa = QString::number(codigoDe(codEmp, "empresa"));
+    const QString usuario = QString::number(codigoDe(codUsu, "usuário"));
     try {
         // Items of the exported orders first: whether an order was exported depends on its items.
         executa(
             QStringLiteral(
                 "DELETE FROM F530IPF WHERE EXISTS (SELECT 1 FROM F530PDF P WHERE P.CODEMP = F530IPF.CODEMP "
                 "AND P.CODINT = F530IPF.CODINT AND P.CODPDF = F530IPF.CODPDF AND ") +
-                pedidoExportado(QStringLiteral("P"), empresa) + QLatin1Char(')'),
+                PedidoController::condicaoExportavel(QStringLiteral("P"), empresa) + QLatin1Char(')'),
             QStringLiteral("I"));
         // Now the exported orders have no item left, like the typed orders that never had one.
         executa(QStringLiteral(
             "DELETE FROM F530PDF WHERE PDFORC = 'N' AND SITPDF = 'D' AND NOT EXISTS (SELECT 1 FROM "
             "F530IPF I WHERE I.CODEMP IS F530PDF.CODEMP AND I.CODINT IS F530PDF.CODINT "
             "AND I.CODPDF IS F530PDF.CODPDF)"));
-        executa(
-            QStringLiteral("DELETE FROM F510CLI WHERE STUCLI IN ('A', 'N') AND CODEMP = %1").arg(empresa));
+        executa(QStringLiteral("DELETE FROM F510CLI WHERE STUCLI IN ('A', 'N') AND CODEMP = %1").arg(empresa));
+        // The exported messages stay until step 7 replaces them, marked as sent ("E", as the
+        // server's copy will be) in the same transaction, so that no later run sends them again.
+        executa(QStringLiteral("UPDATE F599MSG SET ENVMSG = 'E' WHERE ") +
+                MensagemController::condicaoExportavel(QStringLiteral("F599MSG"), empresa, usuario));
         executa(QString(), QStringLiteral("F"));
     } catch (...) {
         try {
@@ -388,8 +457,8 @@ void Importacao::deletaDadosNovos(const QString& codEmp) {
     }
 }
 
-void Importacao::limpaUsuarioInativo(const QString& codEmp) {
-    deletaDadosNovos(codEmp);
+void Importacao::limpaUsuarioInativo(const QString& codEmp, const QString& codUsu) {
+    deletaDadosNovos(codEmp, codUsu);
     try {
         executa(QString(), QStringLiteral("I"));
         for (int p = kPrimeiroPasso; p <= kUltimoPasso; ++p)
@@ -484,6 +553,8 @@ void Importacao::comeca(Execucao& e) {
             executa(QString(), QStringLiteral("I"));
         }
         limpaPasso(e.passo);
+        if (e.passo == 7)
+            guardaMensagens(e);
         e.aparelho = linhasDoAparelho(e.conexao, e.passo);
     } catch (const DbError& erro) {
         falha(e, erro.mensagem() + QStringLiteral(" - ") + erro.comando());
@@ -554,6 +625,8 @@ bool Importacao::avanca(Execucao& e, qint64 orcamentoMs) {
         return false;
     QString alterada;
     try {
+        if (e.passo == 7)
+            devolveMensagens(e);
         alterada = linhasDoAparelhoMudaram(e);
     } catch (const DbError& erro) {
         falha(e, erro.mensagem() + QStringLiteral(" - ") + erro.comando());

@@ -87,12 +87,13 @@ public:
     void deletaDadosRelatorio();
     void limpaPasso(int passo);
 
-    // Removes, in a transaction of its own, what the export of this run sent for the company
-    // and the typed orders that have no item. Throws DbError after rolling back.
-    void deletaDadosNovos(const QString& codEmp);
+    // In one transaction of its own: removes what the export of the company by the user sent
+    // (customers, whole orders) and the typed orders that have no item, and marks the user's
+    // exported messages as sent. Throws DbError after rolling back.
+    void deletaDadosNovos(const QString& codEmp, const QString& codUsu);
     // The wipe of an inactive user's data: deletaDadosNovos, then every clearing method in step
     // order in one transaction. Throws DbError after rolling back.
-    void limpaUsuarioInativo(const QString& codEmp);
+    void limpaUsuarioInativo(const QString& codEmp, const QString& codUsu);
 
 signals:
     void progresso(const QString& texto);
@@ -109,6 +110,8 @@ private:
     void desfaz(Execucao& e);
     void fatia();
     void executa(const QString& comando, const QString& flag = QString());
+    void guardaMensagens(Execucao& e);
+    void devolveMensagens(Execucao& e);
     static QString validaResultado(const QVariant& resultado, qsizetype* total);
     static QString linhasDoAparelhoMudaram(const Execucao& e);
 

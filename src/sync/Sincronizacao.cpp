@@ -55,7 +55,8 @@ ServicoSincronizacao::Operacao operacaoDo(int passo) {
 }
 
 QString codigado(const char* texto, const QString& detalhe) {
-    return QString::fromUtf8(texto) + QStringLiteral("\n\n") + Sincronizacao::quebra(detalhe);
+    return QString::fromUtf8(texto) + QStringLiteral("\n\n") +
+           Sincronizacao::quebra(Sincronizacao::textoDoServidor(detalhe));
 }
 
 void juntaTextos(QStringList& l, const std::optional<QList<Generico>>& g) {
@@ -132,6 +133,7 @@ void Sincronizacao::chama(Operacao op, const QVariantList& argumentos) {
 
 void Sincronizacao::atualizaUsuario(const QString& tipo, const QString& usuario, const QString& senha) {
     m_tipo = tipo;
+    m_retidos.clear();
     m_usuario = usuario;
     m_senha = senha;
     const Usuario& u = m_usuarioVo;
@@ -187,11 +189,16 @@ void Sincronizacao::falhouChamada(quint64 id, const QString&, const FalhaRemota&
     m_idChamada = 0;
     desfazAberta();
     if (m_operacao == Operacao::AtualizaUsuario) {
-        if (m_tentativa < kTentativas) {
-            const QString host = Configuracao::lista(Configuracao::ServidoresReserva).value(m_tentativa);
+        // An empty place of the fallback list is no host: it is passed over, so that the fault
+        // shown is the one of the last host really tried.
+        const QStringList reservas = Configuracao::lista(Configuracao::ServidoresReserva);
+        while (m_tentativa < kTentativas) {
+            const QString host = reservas.value(m_tentativa).trimmed();
             ++m_tentativa;
-            emit tentaServidor(host);
-            return;
+            if (!host.isEmpty()) {
+                emit tentaServidor(host);
+                return;
+            }
         }
         // A gateway fault often carries no detail, only its message.
         return termina(codigado(kE011, falha.detalhe.isEmpty() ? falha.mensagem : falha.detalhe), false);
@@ -210,12 +217,13 @@ void Sincronizacao::resultadoLogin(const QVariant& valor) {
     const QVariant primeiro = lista->first();
     const QString texto = primeiro.typeId() == QMetaType::QString ? primeiro.toString() : QString();
     if (texto.left(4) == QLatin1String("ERRO"))
-        return termina(QStringLiteral("Erro ao buscar usuário.") + texto, true);
+        return termina(QStringLiteral("Erro ao buscar usuário.") + textoDoServidor(texto), true);
     try {
         if (primeiro.typeId() != QMetaType::QString)
             throw DbError(QStringLiteral("O elemento 0 do resultado do usuário não é um texto."), QString());
         aplicaLogin(texto);
         m_comandoFinal = listaExportacao(m_usuarioVo);
+        m_retidos = m_c.pedido->getPedidosRetidos(QString::number(m_usuarioVo.CODEMP));
     } catch (const DbError& e) {
         desfazAberta();
         return termina(mensagemE001(e.mensagem()), false);
@@ -297,24 +305,20 @@ void Sincronizacao::portao(bool exportou) {
     try {
         // What the server accepted goes at once, whatever the gate says: a later failure must
         // never send the same orders twice.
-        if (exportou) {
-            m_importacao->deletaDadosNovos(emp);
-            // Messages stay until step 7 replaces them: marked as sent ("E", as the server's copy
-            // will be), so no later run sends them again and the sent list keeps them.
-            m_c.usuario->executa(QStringLiteral("UPDATE F599MSG SET ENVMSG = 'E' WHERE CODEMP = ? AND ENVMSG = 'N'"),
-                                 {m_usuarioVo.CODEMP});
-        }
+        const QString usu = QString::number(m_usuarioVo.CODUSU);
+        if (exportou)
+            m_importacao->deletaDadosNovos(emp, usu);
         if (m_usuarioVo.SITUSU == QLatin1String("A")) {
             if (m_usuarioVo.VERTBL == BaseController::versaoEsperada()) {
                 if (!exportou)
-                    m_importacao->deletaDadosNovos(emp);
+                    m_importacao->deletaDadosNovos(emp, usu);
                 return chamaPasso(m_tipo == QLatin1String("P") ? 4 : 1);
             }
             m_c.usuario->executaComando(QStringLiteral("UPDATE F599USU SET SISATU = 'N'"));
             return termina(QStringLiteral("Versão do sistema incorreta!\nVersão esperada: ") + m_usuarioVo.VERTBL,
                            false);
         }
-        m_importacao->limpaUsuarioInativo(emp);
+        m_importacao->limpaUsuarioInativo(emp, usu);
     } catch (const DbError& e) {
         desfazAberta();
         return termina(mensagemE001(e.mensagem()), false);
@@ -382,6 +386,30 @@ void Sincronizacao::faltaPasso(int passo, const FalhaRemota& falha) {
 void Sincronizacao::conclui() {
     m_idChamada = 0;
     emit concluida();
+}
+
+QString Sincronizacao::avisoPedidosRetidos() const {
+    if (m_retidos.isEmpty())
+        return QString();
+    QStringList linhas{QStringLiteral("Pedidos não enviados, continuam no aparelho como digitados:")};
+    for (const PedidoController::PedidoRetido& p : m_retidos) {
+        QStringList motivos;
+        if (p.semCliente)
+            motivos << QStringLiteral("o cliente não está no aparelho");
+        if (!p.produtos.isEmpty())
+            motivos << (p.produtos.size() == 1 ? QStringLiteral("o produto %1 não está mais no catálogo")
+                                               : QStringLiteral("os produtos %1 não estão mais no catálogo"))
+                           .arg(p.produtos.join(QStringLiteral(", ")));
+        linhas << QStringLiteral("Pedido %1: %2.").arg(p.CODPDF).arg(motivos.join(QStringLiteral(" e ")));
+    }
+    linhas << QStringLiteral("Abra o pedido, corrija-o e envie-o na próxima atualização.");
+    return linhas.join(QLatin1Char('\n'));
+}
+
+QString Sincronizacao::textoDoServidor(const QString& texto) {
+    if (texto.size() <= kLimiteTextoServidor)
+        return texto;
+    return texto.left(kLimiteTextoServidor) + QStringLiteral("...");
 }
 
 void Sincronizacao::termina(const QString& mensagem, bool quebraLinhas) {

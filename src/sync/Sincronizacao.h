@@ -7,6 +7,7 @@
 // It never shows anything itself: progress, alerts and the end of a run leave as signals.
 // A result or fault of a call it no longer waits for (an earlier remote object, after cancela)
 // is dropped before any statement runs.
+#include "controllers/PedidoController.h"
 #include "models/Usuario.h"
 #include "platform/remoting/FalhaRemota.h"
 #include "platform/remoting/ServicoSincronizacao.h"
@@ -44,6 +45,13 @@ public:
 
     // A line feed before every character whose position is a multiple of 40, the first included.
     static QString quebra(const QString& texto);
+    // A text of the server as an alert shows it: cut, with "..." after it, beyond a length a
+    // person reads (a reply can be megabytes of an error page).
+    static constexpr qsizetype kLimiteTextoServidor = 400;
+    static QString textoDoServidor(const QString& texto);
+    // After a completed run: the alert text naming the typed orders that the export left on the
+    // device and why; empty when it left none.
+    QString avisoPedidosRetidos() const;
     // "E001": its text, two line feeds, 50 characters of the description, a line feed, 60 more.
     static QString mensagemE001(const QString& descricao);
     // The statement that asks the server to mark the salesperson's typed orders as received.
@@ -111,6 +119,8 @@ private:
     QString m_senha;
     Usuario m_usuarioVo;
     QStringList m_comandoFinal;
+    // The typed orders that the export of this run left on the device.
+    QList<PedidoController::PedidoRetido> m_retidos;
     // The call waited for: its id on the current remote object, its operation and arguments.
     quint64 m_idChamada = 0;
     Operacao m_operacao{};

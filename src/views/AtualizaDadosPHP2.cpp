@@ -179,15 +179,19 @@ void AtualizaDadosPHP2::recarregaUsuarios(bool mantemSemLinhas) {
 
 void AtualizaDadosPHP2::conclui() {
     habilita();
+    // Typed orders that could not go must not wait unseen: one alert over the screen below.
+    const QString retidos = m_sinc->avisoPedidosRetidos();
     // The completion may rebuild the screen below; keep what closing needs first.
     QPointer<AtualizaDadosPHP2> self(this);
     auto fOK = m_fOK;
     if (fOK)
         fOK();
-    if (!self)
-        return;
-    protegido([&] { recarregaUsuarios(false); });
-    fecha();
+    if (self) {
+        protegido([&] { recarregaUsuarios(false); });
+        fecha();
+    }
+    if (!retidos.isEmpty())
+        MyAlert::show(retidos, QStringLiteral("Informação"), nullptr, false);
 }
 
 void AtualizaDadosPHP2::btCancela_clickHandler() {
@@ -216,5 +220,9 @@ void AtualizaDadosPHP2::btLimpar_clickHandler() {
 }
 
 void AtualizaDadosPHP2::lbAtualizar_clickHandler() {
-    QDesktopServices::openUrl(QUrl(Configuracao::texto(Configuracao::EnderecoInstalador)));
+    const QString endereco = Configuracao::texto(Configuracao::EnderecoInstalador).trimmed();
+    if (endereco.isEmpty())
+        return MyAlert::show(QStringLiteral("O endereço do instalador não está configurado."), QStringLiteral("Erro"),
+                             this, false);
+    QDesktopServices::openUrl(QUrl(endereco));
 }

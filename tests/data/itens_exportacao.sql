@@ -16,6 +16,5 @@ INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLR
   (1, 9, 0, 100, 10, 1, 9, 9, 'D', 'N', 'N'),
   (1, 10, 0, 100, 10, 1, 9, 9, 'D', 'N', 'N'),
   (2, 11, 0, 100, 10, 1, 9, 9, 'D', 'N', 'N'),
-  -- a product that the device does not know and an item the server already numbered
-  (1, 7, 0, 999, 10, 1, 9, 9, 'D', 'N', 'N'),
+  -- an item the server already numbered
   (1, 7, 55, 100, 10, 1, 9, 9, 'D', 'N', 'N');
