@@ -2,6 +2,9 @@
 // → "Impressão de Pedido" → a typed number → the order in the web view → PDF saved; the web view
 // fits below the inputs, gives way to a pop-up, redraws on a resize and is gone after Home; the
 // customer picker chooses by tap and closes by double tap.
+#include "DiscoTeste.h"
+#include "LeituraDocumentos.h"
+#include "Pessoa.h"
 #include "controllers/RelatorioController.h"
 #include "tst_telas_comum.h"
 #include "views/Rel_Estoque.h"
@@ -9,7 +12,9 @@
 #include "views/Rel_Media.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -21,12 +26,23 @@
 #include <QtWebView/QtWebView>
 #include <functional>
 
+#define VE(cond) VE_NA_TELA(p, QStringLiteral("janela-relatorios"), cond)
+
 class TstJanelaRelatorios : public QObject {
     Q_OBJECT
+public:
+    // Where the person saves: in the folder the dialog proposes, with one tap on "Salvar" or with
+    // Return after typing the name without its extension; or in a folder reached by going up one
+    // and tapping another.
+    enum class Destino { Proposta, Enter, OutraPasta };
+    Q_ENUM(Destino)
+
 private:
     BancadaTelas b;
     QQuickWindow* janela = nullptr;
     bool toque = false;
+    std::unique_ptr<Pessoa> p;
+    std::unique_ptr<DiscoTeste::CasaNova> casa;
 
     static QQuickItem* acha(QQuickItem* raiz, const std::function<bool(QQuickItem*)>& f) {
         if (!raiz)
@@ -113,64 +129,88 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(janela));
         b.tv->navegador().inicia("MenuPrincipal");
         b.popups().fechaTodos();
+        p = std::make_unique<Pessoa>(janela, toque ? Pessoa::Ponteiro::Toque : Pessoa::Ponteiro::Mouse);
+        casa = std::make_unique<DiscoTeste::CasaNova>();
     }
 
-    // The report's PDF button, then the save dialog as a person uses it: it proposes `nome`.pdf,
-    // the person moves to the test's folder, types the name without its extension and accepts
-    // with the dialog's button (or Return); the file is written and the web view comes back.
-    void salvaPeloDialogo(const QString& nome, bool comEnter) {
-        QTRY_VERIFY(item("btPdf"));
-        toca(item("btPdf"));
-        QObject* dialogo = nullptr;
-        for (QQuickItem* i = item("btPdf"); i && !dialogo; i = i->parentItem())
-            dialogo = i->findChild<QObject*>("dialogoPdf");
-        QVERIFY(dialogo);
-        QTRY_VERIFY(dialogo->property("visible").toBool());
-        QCOMPARE(dialogo->property("title").toString(), QStringLiteral("Salvar PDF"));
-        QVERIFY(dialogo->property("selectedFile").toUrl().toString().endsWith("/" + nome + ".pdf"));
+    // The height of the control (button, field, row) a text belongs to.
+    static qreal alturaDoControle(QQuickItem* i) {
+        for (; i && !i->inherits("QQuickControl"); i = i->parentItem()) {}
+        return i ? i->height() : 0;
+    }
+
+    // The report's PDF button, then the save dialog as a person uses it, on a fresh account (no
+    // documents folder): it opens on that folder, made for it, with the report's file name; the
+    // file is written where the person chose, an "Informação" alert names it, and it reads back
+    // as the report's PDF. The web view gives way to the dialog and the alert.
+    void salvaPeloDialogo(const QString& nome, Destino destino, const QString& textoDoPdf) {
+        QVERIFY(QDir(casa->pasta()).mkdir("outra"));
+        VE(p->toca("btPdf"));
+        VE(p->espera("Salvar PDF"));
         QTRY_VERIFY(!webView()->isVisible());
-        const QString destino = b.amb->pasta() + "/" + nome + ".pdf";
-        // The user moves to another folder and names the file there, without its extension.
-        dialogo->setProperty("currentFolder", QUrl::fromLocalFile(b.amb->pasta()));
-        QTRY_VERIFY(item("fileNameTextField"));
-        toca(item("fileNameTextField"));
-        QTest::keyClick(janela, Qt::Key_A, Qt::ControlModifier);
-        digita(qPrintable(nome));
-        // The dialog's own accept button, tapped with the name still being typed.
-        QQuickItem* salvar = acha(janela->contentItem(), [](QQuickItem* i) {
-            return i->inherits("QQuickAbstractButton") && i->isVisible()
-                && i->property("text").toString() == QStringLiteral("Salvar");
-        });
-        QVERIFY(salvar);
-        QTRY_VERIFY(salvar->isEnabled());
-        if (comEnter)
-            QTest::keyClick(janela, Qt::Key_Return);
-        else
-            toca(salvar);
-        QTRY_VERIFY(QFile::exists(destino));
-        QFile f(destino);
+        const QString proposta = casa->pasta() + "/Documents/";
+        VE(p->acha("pastaDialogo") && p->acha("pastaDialogo")->property("text").toString() == proposta);
+        QVERIFY(QFileInfo(proposta).isDir());
+        VE(p->acha("nomeArquivo") && p->acha("nomeArquivo")->property("text").toString() == nome + ".pdf");
+        // Finger-sized: the rows, the field and the buttons.
+        for (const char* rotulo : {"nomeArquivo", "Salvar", "Cancelar", "Pasta acima"})
+            VE(alturaDoControle(p->acha(rotulo)) >= 44);
+        QString pasta = proposta;
+        switch (destino) {
+        case Destino::Proposta:
+            VE(p->toca("Salvar"));
+            break;
+        case Destino::Enter:
+            VE(p->digita("nomeArquivo", nome));
+            p->tecla(Qt::Key_Return);
+            break;
+        case Destino::OutraPasta: {
+            VE(p->toca("Pasta acima"));
+            VE(p->esperaVer("Documents/"));
+            VE(p->acha("pastaDialogo")->property("text").toString() == casa->pasta() + "/");
+            VE(p->acha("nomeArquivo")->property("text").toString() == nome + ".pdf");
+            VE(alturaDoControle(p->espera("outra/")) >= 44);
+            VE(p->toca("outra/"));
+            pasta = casa->pasta() + "/outra/";
+            QTRY_COMPARE(p->acha("pastaDialogo")->property("text").toString(), pasta);
+            VE(p->acha("nomeArquivo")->property("text").toString() == nome + ".pdf");
+            VE(p->toca("Salvar"));
+            break;
+        }
+        }
+        const QString destinoArquivo = pasta + nome + ".pdf";
+        VE(p->esperaVer("PDF salvo em " + destinoArquivo + "."));
+        VE(p->ve("Informação"));
+        VE(!p->acha("Salvar PDF"));
+        QVERIFY(!webView()->isVisible());
+        QFile f(destinoArquivo);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.read(5), QByteArray("%PDF-"));
+        const auto lido = LeituraPdf::le(f.readAll());
+        QVERIFY(lido.ok);
+        QVERIFY2(lido.procura(textoDoPdf), qPrintable(textoDoPdf));
+        VE(p->toca("OK"));
         QTRY_VERIFY(webView()->isVisible());
     }
 
 private slots:
     void init() {}
     void cleanup() {
+        p.reset();
         janela = nullptr;
         b.desmonta();
+        casa.reset();
     }
 
     void pedidoDoMenuAoPdf_data() {
         QTest::addColumn<bool>("comToque");
-        QTest::addColumn<bool>("comEnter");
-        QTest::newRow("mouse") << false << false;
-        QTest::newRow("toque") << true << false;
-        QTest::newRow("enter") << false << true;
+        QTest::addColumn<Destino>("destino");
+        QTest::newRow("mouse") << false << Destino::Proposta;
+        QTest::newRow("toque") << true << Destino::OutraPasta;
+        QTest::newRow("enter") << false << Destino::Enter;
     }
     void pedidoDoMenuAoPdf() {
         QFETCH(bool, comToque);
-        QFETCH(bool, comEnter);
+        QFETCH(Destino, destino);
         toque = comToque;
         abreJanela();
         QTRY_VERIFY(item("btRelatorio"));
@@ -205,8 +245,8 @@ private slots:
         QCOMPARE(web->height(), area->height());
 
         // The PDF button opens the save dialog on the file named after the order; the web view
-        // gives way while it is open.
-        salvaPeloDialogo("pedido21", comEnter);
+        // gives way to it and to the alert that names the file saved, until that closes.
+        salvaPeloDialogo("pedido21", destino, "REFRIGERANTE");
         if (QTest::currentTestFailed())
             return;
 
@@ -311,7 +351,7 @@ private slots:
         tocaDuasVezes(linha);
         QTRY_VERIFY(!item("spinnerCliente"));
         QTRY_VERIFY(webView()->isVisible());
-        salvaPeloDialogo("estoque", false);
+        salvaPeloDialogo("estoque", comToque ? Destino::OutraPasta : Destino::Proposta, "SABÃO");
     }
 
     void seletorDaMedia_data() {
@@ -373,7 +413,7 @@ private slots:
         toca(item("btPesquisar"));
         QTRY_VERIFY(webView());
         QTRY_VERIFY(webView()->property("carregou").toBool());
-        salvaPeloDialogo("media", false);
+        salvaPeloDialogo("media", Destino::Proposta, "PRODUTO");
     }
 };
 

@@ -4,6 +4,7 @@
 // screen shows and saves a picture of it (in $DIA_FOTOS or the build folder's dia/).
 #include "AmbienteTeste.h"
 #include "AvisosQml.h"
+#include "DiscoTeste.h"
 #include "EmpresaExemplo.h"
 #include "Pessoa.h"
 #include "RelogioTeste.h"
@@ -441,25 +442,18 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("Total Geral")));
         foto(QStringLiteral("impressao-pedido"));
 
+        // On an account that has never saved a file: the dialog proposes the documents folder,
+        // made for it, and the order's name; one tap on "Salvar" writes it there.
+        DiscoTeste::CasaNova casa;
         VE(p->toca(QStringLiteral("btPdf")));
-        QObject* dialogo = janela()->findChild<QObject*>(QStringLiteral("dialogoPdf"));
-        for (QQuickItem* i = p->acha(QStringLiteral("btPdf")); i && !dialogo; i = i->parentItem())
-            dialogo = i->findChild<QObject*>(QStringLiteral("dialogoPdf"));
-        QVERIFY(dialogo);
-        QTRY_VERIFY(dialogo->property("visible").toBool());
-        // The person picks a folder of their own and names the file.
-        dialogo->setProperty("currentFolder", QUrl::fromLocalFile(amb->pasta()));
-        VE(p->espera(QStringLiteral("fileNameTextField")));
+        VE(p->espera(QStringLiteral("Salvar PDF")));
+        const QString destino = casa.pasta() + QStringLiteral("/Documents/pedido5.pdf");
+        QQuickItem* nome = p->acha(QStringLiteral("nomeArquivo"));
+        VE(nome && nome->property("text").toString() == QStringLiteral("pedido5.pdf"));
         foto(QStringLiteral("salvar-pdf"));
-        VE(p->digita(QStringLiteral("fileNameTextField"), QStringLiteral("pedido5")));
-        // The dialog's own accept button, in the language the application runs in.
-        QQuickItem* aceita = nullptr;
-        for (const char* t : {"Salvar", "Abrir", "Save", "Open"})
-            if (!aceita)
-                aceita = p->acha(QString::fromUtf8(t));
-        VE(p->toca(aceita));
-        const QString destino = amb->pasta() + QStringLiteral("/pedido5.pdf");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(destino), 10000);
+        VE(p->toca(QStringLiteral("Salvar")));
+        VE(p->esperaVer(QStringLiteral("PDF salvo em %1.").arg(destino)));
+        QVERIFY(QFile::exists(destino));
         QProcess pdf;
         pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), destino, QStringLiteral("-")});
         QVERIFY(pdf.waitForFinished(20000));
@@ -468,6 +462,7 @@ private slots:
                  qPrintable(lido));
         QVERIFY2(lido.contains(QStringLiteral("598")), qPrintable(lido));
         foto(QStringLiteral("pdf-salvo"));
+        confirmaAlerta(QStringLiteral("PDF salvo em"));
     }
 
     void saiEEntraDeNovo() {

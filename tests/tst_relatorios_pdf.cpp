@@ -1,4 +1,5 @@
 #include "AmbienteTeste.h"
+#include "DiscoTeste.h"
 #include "LeituraDocumentos.h"
 #include "RelogioTeste.h"
 #include "controllers/RelatorioController.h"
@@ -7,9 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 using Linhas = QList<Relatorio>;
 
@@ -259,22 +259,46 @@ private slots:
         QCOMPARE(PdfGenerator::comExtensao(nome), fica);
     }
 
-    void arquivosPadrao() {
-        const QString docs = PdfGenerator::pastaPadrao(amb->pasta() + "/nao-existe/");
-        QVERIFY(docs.endsWith('/'));
-        QVERIFY(!docs.contains("nao-existe"));
-        QCOMPARE(PdfGenerator::pastaPadrao(amb->pasta() + "/"), amb->pasta() + "/");
-        const QString pasta = PdfGenerator::pastaPadrao();
-        QCOMPARE(PdfGenerator::arquivoPedido(" 12-a/../"), pasta + "pedido12.pdf");
-        QCOMPARE(PdfGenerator::arquivoEstoque(), pasta + "estoque.pdf");
-        QCOMPARE(PdfGenerator::arquivoMedia(), pasta + "media.pdf");
+    // The folder a save proposes exists when it is proposed, on a fresh account too.
+    void pastaPadrao_data() {
+        QTest::addColumn<bool>("cartao");
+        QTest::addColumn<QString>("documentos"); // what HOME/Documents is beforehand
+        QTest::addColumn<QString>("fica");       // relative to HOME, or "cartao"
+        QTest::newRow("card folder") << true << "" << "cartao";
+        QTest::newRow("fresh account") << false << "" << "Documents/";
+        QTest::newRow("documents exist") << false << "pasta" << "Documents/";
+        QTest::newRow("documents cannot be made") << false << "arquivo" << "";
+    }
+    void pastaPadrao() {
+        QFETCH(bool, cartao);
+        QFETCH(QString, documentos);
+        QFETCH(QString, fica);
+        DiscoTeste::CasaNova casa;
+        const QString cartaoPasta = amb->pasta() + (cartao ? "/" : "/nao-existe/");
+        if (documentos == "pasta")
+            QVERIFY(QDir(casa.pasta()).mkdir("Documents"));
+        else if (documentos == "arquivo")
+            grava(casa.pasta() + "/Documents", "x");
+        const QString esperada = fica == "cartao" ? cartaoPasta : casa.pasta() + "/" + fica;
+        QCOMPARE(PdfGenerator::pastaPadrao(cartaoPasta), esperada);
+        QVERIFY(QFileInfo(esperada).isDir());
+        QVERIFY(!QFileInfo::exists(amb->pasta() + "/nao-existe"));
     }
 
+    void nomesPadrao() {
+        QCOMPARE(PdfGenerator::nomePedido(" 12-a/../"), QStringLiteral("pedido12.pdf"));
+        QCOMPARE(PdfGenerator::nomeEstoque(), QStringLiteral("estoque.pdf"));
+        QCOMPARE(PdfGenerator::nomeMedia(), QStringLiteral("media.pdf"));
+    }
+
+    // The writer reports; it shows nothing (the screen does).
     void salvar_criaESubstitui() {
         const QString nome = amb->pasta() + "/pedido12";
         grava(nome + ".pdf", "antigo");
         const QByteArray pdf = PdfGenerator::getPDFBytes(pedido12SoDoDispositivo());
-        QVERIFY(PdfGenerator::salvar(nome, pdf));
+        const auto g = PdfGenerator::salvar(nome, pdf);
+        QVERIFY(g.ok);
+        QCOMPARE(g.arquivo, nome + ".pdf");
         QCOMPARE(leArquivo(nome + ".pdf"), pdf);
         QCOMPARE(popups->quantidade(), 0);
         QCOMPARE(QDir(amb->pasta()).entryList({"pedido12*"}, QDir::Files), QStringList{"pedido12.pdf"});
@@ -282,32 +306,53 @@ private slots:
 
     void salvar_falhaAoAbrir() {
         const QString nome = amb->pasta() + "/sem-pasta/media.pdf";
-        QVERIFY(!PdfGenerator::salvar(nome, "%PDF-1.3 x"));
-        QCOMPARE(popups->quantidade(), 1);
-        QCOMPARE(popups->topo()->titulo, QStringLiteral("Erro"));
-        QVERIFY(popups->topo()->mensagem.contains(nome));
+        const auto g = PdfGenerator::salvar(nome, "%PDF-1.3 x");
+        QVERIFY(!g.ok);
+        QCOMPARE(g.arquivo, nome);
+        QCOMPARE(popups->quantidade(), 0);
     }
 
-    // A write that fails half-way keeps the older file whole and leaves nothing beside it.
+    // A write that fails, half-way or at its very end, keeps the older file whole and leaves
+    // nothing beside it: a document too large for what is left, and an ordinary small one (it
+    // sits in the write buffer until the end) on a card with 512 bytes left or none at all.
+    void salvar_falhaAoGravarMantemAntigo_data() {
+        QTest::addColumn<bool>("grande");
+        QTest::addColumn<bool>("cartaoCheio");
+        QTest::newRow("large, size limit") << true << false;
+        QTest::newRow("small, size limit") << false << false;
+        QTest::newRow("small, full card") << false << true;
+    }
     void salvar_falhaAoGravarMantemAntigo() {
-        const QString nome = amb->pasta() + "/estoque.pdf";
-        grava(nome, "antigo");
-        const QByteArray grande(256 * 1024, 'x');
-        rlimit antes{};
-        getrlimit(RLIMIT_FSIZE, &antes);
-        auto sinalAntes = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = antes;
-        limite.rlim_cur = 64 * 1024;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        const bool ok = PdfGenerator::salvar(nome, grande);
-        setrlimit(RLIMIT_FSIZE, &antes);
-        std::signal(SIGXFSZ, sinalAntes);
-        QVERIFY(!ok);
-        QCOMPARE(leArquivo(nome), QByteArray("antigo"));
-        QCOMPARE(QDir(amb->pasta()).entryList({"estoque*"}, QDir::Files | QDir::Hidden), QStringList{"estoque.pdf"});
-        QCOMPARE(popups->quantidade(), 1);
-        QCOMPARE(popups->topo()->titulo, QStringLiteral("Erro"));
-        QVERIFY(popups->topo()->mensagem.contains(nome));
+        QFETCH(bool, grande);
+        QFETCH(bool, cartaoCheio);
+        const QByteArray pdf = grande ? QByteArray(256 * 1024, 'x') : PdfGenerator::getPDFBytes(pedido12SoDoDispositivo());
+        QVERIFY(pdf.size() > 1024);
+        QVERIFY(grande || pdf.size() < 16 * 1024);
+        const QString pasta = amb->pasta() + "/cartao";
+        std::unique_ptr<DiscoTeste::CartaoCheio> cartao;
+        if (cartaoCheio) {
+            cartao = std::make_unique<DiscoTeste::CartaoCheio>(pasta);
+            if (!cartao->montado())
+                QSKIP(qPrintable(cartao->motivo()));
+        } else {
+            QVERIFY(QDir().mkpath(pasta));
+        }
+        const QString nome = pasta + "/estoque.pdf";
+        const QByteArray antigo = "%PDF-1.3 antigo " + QByteArray(600, 'a');
+        grava(nome, antigo);
+        PdfGenerator::Gravacao g;
+        if (cartaoCheio) {
+            QVERIFY(cartao->enche());
+            g = PdfGenerator::salvar(nome, pdf);
+        } else {
+            DiscoTeste::LimiteTamanho limite(grande ? 64 * 1024 : 512);
+            QVERIFY(limite.ok());
+            g = PdfGenerator::salvar(nome, pdf);
+        }
+        QVERIFY(!g.ok);
+        QCOMPARE(g.arquivo, nome);
+        QCOMPARE(leArquivo(nome), antigo);
+        QCOMPARE(QDir(pasta).entryList({"estoque*"}, QDir::Files | QDir::Hidden), QStringList{"estoque.pdf"});
     }
 };
 

@@ -2,6 +2,7 @@
 // report fixture (10/04/2014): defaults, input checks one at a time, not-found results, the
 // web view's life (each search and each layout pass a new one, none after leaving), the PDF
 // button and the save step, and the customer picker.
+#include "DiscoTeste.h"
 #include "controllers/ClienteController.h"
 #include "controllers/RelatorioController.h"
 #include "tst_telas_comum.h"
@@ -14,7 +15,9 @@
 #include "views/Relatorios.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtWebView/QtWebView>
@@ -120,22 +123,66 @@ private slots:
         QVERIFY(doc.contains("Content-Security-Policy"));
         QVERIFY(doc.indexOf("Content-Security-Policy") < doc.indexOf("<body>"));
 
-        // Named after the order shown, whatever the field holds when the button is pressed.
+        // Named after the order shown, whatever the field holds when the button is pressed, in
+        // the folder the dialog proposes, which a fresh account does not have until then.
+        DiscoTeste::CasaNova casa;
         t->setCodigo("../../etc/21");
-        QVERIFY(t->arquivoPadrao().endsWith("/pedido21.pdf"));
-        const QString destino = b.amb->pasta() + "/pedido21";
-        t->salvaPdfEm(destino);
-        QCOMPARE(inicio(destino + ".pdf"), QByteArray("%PDF-"));
-        QCOMPARE(b.popups().quantidade(), 0);
+        QCOMPARE(t->nomePadrao(), QStringLiteral("pedido21.pdf"));
+        const QString pasta = casa.pasta() + "/Documents/";
+        QVERIFY(!QFileInfo::exists(pasta));
+        QCOMPARE(t->pastaPdf(), QUrl::fromLocalFile(pasta));
+        QVERIFY(QFileInfo(pasta).isDir());
+        t->salvaPdf(t->pastaPdf(), t->nomePadrao());
+        QCOMPARE(inicio(pasta + "pedido21.pdf"), QByteArray("%PDF-"));
+        QCOMPARE(b.tituloAlerta(), QStringLiteral("Informação"));
+        QCOMPARE(b.alerta(), "PDF salvo em " + pasta + "pedido21.pdf.");
     }
 
+    // A save that fails says so, naming the file, and leaves an older file as it was: a folder
+    // typed that does not exist, a card with 512 bytes left, a full card.
+    void pedido_salvarFalhaMostraErro_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("falha"); // 0 none, 1 size limit, 2 full card
+        QTest::newRow("no such folder") << "nao/existe/pedido21.pdf" << 0;
+        QTest::newRow("size limit") << "pedido21.pdf" << 1;
+        QTest::newRow("full card") << "pedido21.pdf" << 2;
+    }
     void pedido_salvarFalhaMostraErro() {
+        QFETCH(QString, nome);
+        QFETCH(int, falha);
         b.monta({"relatorios.sql"}, kHoje);
         auto* t = b.abre<Rel_ImpPedido>("Rel_ImpPedido");
         t->setCodigo("21");
         t->btPesquisar_clickHandler();
-        t->salvaPdfEm(b.amb->pasta() + "/nao/existe/pedido21.pdf");
+        DiscoTeste::CasaNova casa;
+        const QString pasta = casa.pasta() + "/Documents/";
+        std::unique_ptr<DiscoTeste::CartaoCheio> cartao;
+        if (falha == 2) {
+            cartao = std::make_unique<DiscoTeste::CartaoCheio>(pasta);
+            if (!cartao->montado())
+                QSKIP(qPrintable(cartao->motivo()));
+        }
+        QCOMPARE(t->pastaPdf(), QUrl::fromLocalFile(pasta));
+        const QByteArray antigo = "%PDF-1.3 antigo " + QByteArray(600, 'a');
+        {
+            QFile f(pasta + "pedido21.pdf");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(antigo);
+        }
+        if (cartao)
+            QVERIFY(cartao->enche());
+        {
+            std::unique_ptr<DiscoTeste::LimiteTamanho> limite;
+            if (falha == 1)
+                limite = std::make_unique<DiscoTeste::LimiteTamanho>(512);
+            t->salvaPdf(t->pastaPdf(), nome);
+        }
         QCOMPARE(b.tituloAlerta(), QStringLiteral("Erro"));
+        QCOMPARE(b.alerta(), "Não foi possível gravar o arquivo " + pasta + nome + ".");
+        QFile f(pasta + "pedido21.pdf");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), antigo);
+        QCOMPARE(QDir(pasta).entryList({"pedido21*"}, QDir::Files | QDir::Hidden), QStringList{"pedido21.pdf"});
     }
 
     void pedido_vazioMantemRelatorioSemPdf() {
@@ -326,9 +373,14 @@ private slots:
         QVERIFY(t->documento().contains("100 - REFRIGERANTE 2L"));
         QVERIFY(t->documento().contains("Cliente:     1234 - BAR MIL DUZENTOS"));
         QVERIFY(t->documento().contains("LightGray") || t->documento().contains("bgcolor=\"\""));
-        QVERIFY(t->arquivoPadrao().endsWith("/estoque.pdf"));
-        t->salvaPdfEm(b.amb->pasta() + "/estoque.pdf");
-        QCOMPARE(inicio(b.amb->pasta() + "/estoque.pdf"), QByteArray("%PDF-"));
+        {
+            DiscoTeste::CasaNova casa;
+            QCOMPARE(t->nomePadrao(), QStringLiteral("estoque.pdf"));
+            t->salvaPdf(t->pastaPdf(), t->nomePadrao());
+            QCOMPARE(inicio(casa.pasta() + "/Documents/estoque.pdf"), QByteArray("%PDF-"));
+            QCOMPARE(b.alerta(), "PDF salvo em " + casa.pasta() + "/Documents/estoque.pdf.");
+            b.popups().fechaTodos();
+        }
         // Another customer without counts replaces the report by an empty one.
         t->spinnerCliente_clickHandler(indiceDoCliente(120));
         t->btPesquisar_clickHandler();
@@ -353,9 +405,11 @@ private slots:
         QVERIFY(t->btPdfVisivel());
         QVERIFY(t->documento().contains("Média:       MENSAL - MÊS ANTERIOR"));
         QVERIFY(t->documento().contains(" QTDE.MENSAL "));
-        QVERIFY(t->arquivoPadrao().endsWith("/media.pdf"));
-        t->salvaPdfEm(b.amb->pasta() + "/media.pdf");
-        QCOMPARE(inicio(b.amb->pasta() + "/media.pdf"), QByteArray("%PDF-"));
+        DiscoTeste::CasaNova casa;
+        QCOMPARE(t->nomePadrao(), QStringLiteral("media.pdf"));
+        t->salvaPdf(t->pastaPdf(), t->nomePadrao());
+        QCOMPARE(inicio(casa.pasta() + "/Documents/media.pdf"), QByteArray("%PDF-"));
+        QCOMPARE(b.alerta(), "PDF salvo em " + casa.pasta() + "/Documents/media.pdf.");
     }
 
     void media_semPeriodo() {

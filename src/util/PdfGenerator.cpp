@@ -1,8 +1,5 @@
 #include "util/PdfGenerator.h"
 
-#include "controllers/BaseController.h"
-#include "platform/Popups.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -256,25 +253,26 @@ QByteArray PdfGenerator::getEstoqueBytes(const QList<Relatorio>& linhas) {
 }
 
 QString PdfGenerator::pastaPadrao(const QString& cartao) {
-    if (QFileInfo(cartao).isDir())
-        return cartao;
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (docs.isEmpty())
-        docs = QDir::homePath();
-    return docs.endsWith(QLatin1Char('/')) ? docs : docs + QLatin1Char('/');
+    const auto comBarra = [](const QString& p) { return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/'); };
+    const auto gravavel = [](const QString& p) {
+        const QFileInfo f(p);
+        return f.isDir() && f.isWritable();
+    };
+    if (gravavel(cartao))
+        return comBarra(cartao);
+    // A fresh account has no documents folder yet: the dialog must open on a folder that exists.
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && (gravavel(docs) || (QDir().mkpath(docs) && gravavel(docs))))
+        return comBarra(docs);
+    return comBarra(QDir::homePath());
 }
 
-QString PdfGenerator::arquivoPedido(const QString& codigoDigitado) {
-    return pastaPadrao() + QStringLiteral("pedido") + BaseController::getOnlyNumber(codigoDigitado) +
-           QStringLiteral(".pdf");
-}
-
-QString PdfGenerator::arquivoEstoque() {
-    return pastaPadrao() + QStringLiteral("estoque.pdf");
-}
-
-QString PdfGenerator::arquivoMedia() {
-    return pastaPadrao() + QStringLiteral("media.pdf");
+QString PdfGenerator::nomePedido(const QString& codigoDigitado) {
+    QString digitos;
+    for (QChar c : codigoDigitado)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digitos.append(c);
+    return QStringLiteral("pedido") + digitos + QStringLiteral(".pdf");
 }
 
 QString PdfGenerator::comExtensao(const QString& caminho) {
@@ -283,18 +281,21 @@ QString PdfGenerator::comExtensao(const QString& caminho) {
     return caminho + QStringLiteral(".pdf");
 }
 
-bool PdfGenerator::salvar(const QString& caminho, const QByteArray& bytes) {
-    const QString nome = comExtensao(caminho);
-    QSaveFile arquivo(nome);
-    bool ok = !bytes.isEmpty() && arquivo.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = arquivo.write(bytes) == bytes.size();
-    if (ok)
-        ok = arquivo.commit();
-    else
+PdfGenerator::Gravacao PdfGenerator::salvar(const QString& caminho, const QByteArray& bytes) {
+    Gravacao g;
+    g.arquivo = comExtensao(caminho);
+    if (bytes.isEmpty())
+        return g;
+    QSaveFile arquivo(g.arquivo);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return g;
+    // A small document sits in the write buffer until the commit, and the commit renames the
+    // temporary file into place even when that last flush failed (a full card, a size limit):
+    // the flush is checked first.
+    if (arquivo.write(bytes) != bytes.size() || !arquivo.flush() || arquivo.error() != QFileDevice::NoError) {
         arquivo.cancelWriting();
-    if (!ok)
-        MyAlert::show(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(nome)),
-                      QStringLiteral("Erro"), nullptr, false);
-    return ok;
+        return g;
+    }
+    g.ok = arquivo.commit();
+    return g;
 }

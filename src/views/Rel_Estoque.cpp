@@ -3,8 +3,8 @@
 #include "controllers/RelatorioController.h"
 #include "util/PdfGenerator.h"
 
-QString Rel_Estoque::arquivoPadrao() const {
-    return PdfGenerator::arquivoEstoque();
+QString Rel_Estoque::nomePadrao() const {
+    return PdfGenerator::nomeEstoque();
 }
 
 void Rel_Estoque::consulta() {

@@ -9,7 +9,7 @@ public:
     using TelaRelatorioCliente::TelaRelatorioCliente;
 
     bool temPdf() const override { return true; }
-    QString arquivoPadrao() const override;
+    QString nomePadrao() const override;
 
 protected:
     QString valida() override { return validaCliente(); }

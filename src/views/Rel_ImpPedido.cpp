@@ -3,8 +3,8 @@
 #include "controllers/RelatorioController.h"
 #include "util/PdfGenerator.h"
 
-QString Rel_ImpPedido::arquivoPadrao() const {
-    return PdfGenerator::arquivoPedido(m_pesquisado);
+QString Rel_ImpPedido::nomePadrao() const {
+    return PdfGenerator::nomePedido(m_pesquisado);
 }
 
 QString Rel_ImpPedido::valida() {

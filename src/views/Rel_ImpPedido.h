@@ -16,7 +16,7 @@ public:
     }
     bool temPdf() const override { return true; }
     // Named after the number of the order shown, digits only, whatever the field holds now.
-    QString arquivoPadrao() const override;
+    QString nomePadrao() const override;
 
 protected:
     QString valida() override;

@@ -7,8 +7,8 @@ QStringList Rel_Media::TipoList() {
     return RelatorioController::tiposMedia();
 }
 
-QString Rel_Media::arquivoPadrao() const {
-    return PdfGenerator::arquivoMedia();
+QString Rel_Media::nomePadrao() const {
+    return PdfGenerator::nomeMedia();
 }
 
 void Rel_Media::spinnerMedia_clickHandler(int indice) {

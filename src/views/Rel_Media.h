@@ -19,7 +19,7 @@ public:
     static QStringList TipoList();
     int indiceMedia() const { return int(TipoList().indexOf(m_tipMed)); }
     bool temPdf() const override { return true; }
-    QString arquivoPadrao() const override;
+    QString nomePadrao() const override;
 
 protected:
     QString valida() override;

@@ -6,6 +6,7 @@
 #include "platform/Popups.h"
 #include "util/PdfGenerator.h"
 
+#include <QDir>
 #include <QUrl>
 
 TelaRelatorio::TelaRelatorio(Navigator& nav, const QVariant& dados, QObject* parent)
@@ -30,7 +31,13 @@ QString TelaRelatorio::documentoInerte(const QString& html) {
     const QString politica =
         QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
                        "style-src 'unsafe-inline'; form-action 'none'\">"
-                       "<style>a{pointer-events:none;cursor:default;}</style>");
+                       "<style>a{pointer-events:none;cursor:default;}"
+                       // On a phone the table keeps to the window's width: a cell's text wraps
+                       // inside it, breaking a long word only where it must.
+                       "body{margin:4px;}table{max-width:100%;border-collapse:collapse;}"
+                       "td{padding:2px;overflow-wrap:anywhere;}"
+                       "@media (max-width:600px){font[size=\"2\"]{font-size:12px;}font[size=\"6\"]{font-size:24px;}}"
+                       "</style>");
     QString doc = html;
     const int cabeca = doc.indexOf(QLatin1String("<head>"));
     if (cabeca >= 0)
@@ -106,18 +113,24 @@ void TelaRelatorio::btHome_clickHandler() {
     navegador().push(QStringLiteral("MenuPrincipal"));
 }
 
-void TelaRelatorio::salvaPdf(const QUrl& arquivo) {
-    salvaPdfEm(arquivo.isLocalFile() ? arquivo.toLocalFile() : arquivo.toString());
+QUrl TelaRelatorio::pastaPdf() const {
+    return QUrl::fromLocalFile(PdfGenerator::pastaPadrao());
 }
 
-void TelaRelatorio::salvaPdfEm(const QString& caminho) {
-    if (!temPdf() || caminho.isEmpty())
+void TelaRelatorio::salvaPdf(const QUrl& pasta, const QString& nome) {
+    if (!temPdf() || !pasta.isLocalFile() || nome.trimmed().isEmpty())
         return;
     protegido([&] {
-        // The rows in the shared controller at this moment, as the save step asks.
         const auto& linhas = m_relatorioController->dataProviderRelatorio();
         if (!linhas)
             return;
-        PdfGenerator::salvar(caminho, pdf(*linhas));
+        const PdfGenerator::Gravacao g =
+            PdfGenerator::salvar(QDir(pasta.toLocalFile()).filePath(nome.trimmed()), pdf(*linhas));
+        const QString arquivo = QDir::toNativeSeparators(g.arquivo);
+        if (g.ok)
+            MyAlert::show(QStringLiteral("PDF salvo em %1.").arg(arquivo), QStringLiteral("Informação"), this, false);
+        else
+            MyAlert::show(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo), QStringLiteral("Erro"),
+                          this, false);
     });
 }

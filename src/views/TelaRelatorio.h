@@ -9,6 +9,7 @@
 #include "views/Tela.h"
 
 #include <QStringList>
+#include <QUrl>
 
 class RelatorioController;
 class UsuarioController;
@@ -21,7 +22,7 @@ class TelaRelatorio : public Tela {
     Q_PROPERTY(QString documento READ documento NOTIFY webViewChanged)
     Q_PROPERTY(bool temPdf READ temPdf CONSTANT)
     Q_PROPERTY(bool btPdfVisivel READ btPdfVisivel NOTIFY alterado)
-    Q_PROPERTY(QString arquivoPadrao READ arquivoPadrao NOTIFY alterado)
+    Q_PROPERTY(QString nomePadrao READ nomePadrao NOTIFY alterado)
 public:
     // The arguments of toHTML after the rows.
     struct ArgumentosHtml {
@@ -43,17 +44,19 @@ public:
     Q_INVOKABLE void updateDisplayList();
     Q_INVOKABLE void btVoltar_clickHandler();
     Q_INVOKABLE void btHome_clickHandler();
-    // The save dialog confirmed a file: the rows of the last search are written there as PDF.
-    Q_INVOKABLE void salvaPdf(const QUrl& arquivo);
-    Q_INVOKABLE void salvaPdfEm(const QString& caminho);
+    // The folder the save dialog opens on; it exists once this returns.
+    Q_INVOKABLE QUrl pastaPdf() const;
+    // The save dialog confirmed a name in a folder: the rows in the shared controller at this
+    // moment are written there as PDF, and an "Informação" or "Erro" alert names the file.
+    Q_INVOKABLE void salvaPdf(const QUrl& pasta, const QString& nome);
 
     bool temWebView() const { return m_temWebView; }
     int versaoWebView() const { return m_versaoWebView; }
     QString documento() const { return m_documento; }
     virtual bool temPdf() const { return false; }
     bool btPdfVisivel() const { return m_btPdf; }
-    // The file the save dialog proposes.
-    virtual QString arquivoPadrao() const { return QString(); }
+    // The file name the save dialog proposes.
+    virtual QString nomePadrao() const { return QString(); }
     const Usuario& usuarioVo() const { return m_usuarioVo; }
 
     // The report document with what keeps it inert: no script runs, no link is followed.

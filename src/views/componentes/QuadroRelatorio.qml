@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import TrilhoVenda
 
@@ -23,10 +22,7 @@ TelaBase {
             text: "PDF"
             font.pixelSize: 15
             dica: "Salvar PDF"
-            onClicked: {
-                dialogo.selectedFile = "file://" + quadro.tela.arquivoPadrao
-                dialogo.open()
-            }
+            onClicked: dialogo.abre(quadro.tela.pastaPdf(), quadro.tela.nomePadrao)
         }
         BotaoBarra {
             objectName: "btHome"
@@ -75,44 +71,10 @@ TelaBase {
         }
     }
 
-    FileDialog {
+    DialogoSalvar {
         id: dialogo
         objectName: "dialogoPdf"
-        title: "Salvar PDF"
-        fileMode: FileDialog.SaveFile
-        acceptLabel: "Salvar"
-        nameFilters: ["PDF (*.pdf)"]
-        onAccepted: quadro.tela.salvaPdf(selectedFile)
-
-        // Qt 6.4's own Quick dialog takes the typed name only when its field finishes editing,
-        // keeps "Salvar" disabled until then and ignores Return: the field is told each keystroke
-        // is final, and Return saves.
-        property Item campoNome: null
-        onVisibleChanged: if (visible && !campoNome) Qt.callLater(ligaCampoNome)
-        function procura(item, nome) {
-            if (!item)
-                return null
-            if (item.objectName === nome)
-                return item
-            for (let i = 0; i < item.children.length; ++i) {
-                const achado = procura(item.children[i], nome)
-                if (achado)
-                    return achado
-            }
-            return null
-        }
-        function ligaCampoNome() {
-            campoNome = procura(quadro.Overlay.overlay, "fileNameTextField")
-            if (!campoNome)
-                return
-            const campo = campoNome
-            campo.textEdited.connect(function() { campo.editingFinished() })
-            campo.accepted.connect(function() {
-                if (!dialogo.visible || campo.text.trim().length === 0)
-                    return
-                campo.editingFinished()
-                dialogo.accept()
-            })
-        }
+        titulo: "Salvar PDF"
+        onSalvar: function(pasta, nome) { quadro.tela.salvaPdf(pasta, nome) }
     }
 }
