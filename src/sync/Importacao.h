@@ -86,6 +86,9 @@ public:
     void deletaDados();
     void deletaDadosRelatorio();
     void limpaPasso(int passo);
+    // After the customers are imported: a typed order whose customer row is gone takes the
+    // customer that carries its customer's creation stamp. Inside the open transaction.
+    void seguemClientes();
 
     // Removes, in a transaction of its own, what the export of this run sent for the company
     // and the typed orders that have no item. Throws DbError after rolling back.
