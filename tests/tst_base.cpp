@@ -211,21 +211,69 @@ private slots:
         QFETCH(QString, sisatu);
         QFETCH(bool, reconstroi);
         auto b = comUsuario(vertbl, sisatu);
-        amb->executaScript("INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, TITEVE) VALUES (1, 150, 1, 10, 'Visita');"
-                           "INSERT INTO F515CCU VALUES (10, 1, 'Bebidas');"
-                           "INSERT INTO F510CLI (CODNOV, CODCLI, RAZCLI) VALUES (0, 5, 'Bar');"
-                           "INSERT INTO F511EST (CODCLI, CODPRO, QTDEST) VALUES (5, 1, 3);"
-                           "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, PDFNOV) VALUES (0, 1, 1, 'N');");
+        // Beside what the server sent (and sends again), what only the device holds: a typed order
+        // and a quote with their items, customers created and changed here, an unsent message
+        // with its recipient, a stock count; and the server rows the next export reads for them.
+        amb->executaScript(
+            "INSERT INTO F510AGE (CODEVE, CODVEN, CODEMP, CODCCU, TITEVE) VALUES (1, 150, 1, 10, 'Visita');"
+            "INSERT INTO F515CCU VALUES (10, 1, 'Bebidas');"
+            "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, STUCLI) VALUES (0, 5, 1, 'Bar', NULL),"
+            " (0, 6, 1, 'Bar do pedido', NULL), (9900001, 0, 1, 'Novo', 'N'), (0, 7, 1, 'Mudado', 'A');"
+            "INSERT INTO F511EST (CODCLI, CODPRO, QTDEST) VALUES (5, 1, 3);"
+            "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU, DESPRO) VALUES (1, 1, 10, 'Do item'), (2, 1, 10, 'Outro');"
+            "INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, CODCLI, CODNOV, PDFORC, SITPDF, PDFNOV) VALUES"
+            " (0, 1, 1, 6, 0, 'N', 'D', 'N'), (0, 1, 2, 0, 9900001, 'S', 'D', 'N'), (77, 1, 3, 5, 0, 'N', 'F', 'N');"
+            "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, PDFNOV) VALUES"
+            " (1, 1, 0, 1, 10, 2, 'N'), (1, 2, 0, 1, 10, 1, 'N'), (1, 3, 77, 2, 10, 5, 'N');"
+            "INSERT INTO F599MSG (CODINT, CODEMP, USUREM, TITMSG, ENVMSG) VALUES (500, 1, 15, 'Minha', 'N'),"
+            " (501, 1, 16, 'Recebida', 'R'), (502, 1, 15, 'Enviada', 'E');"
+            "INSERT INTO F599MDT (CODUSU, CODEMP, CODINT) VALUES (16, 1, 500), (15, 1, 501), (16, 1, 502);");
+        const QStringList consultas = {
+            "SELECT CODEVE FROM F510AGE", "SELECT CODCCU FROM F515CCU",
+            "SELECT CODNOV || '/' || CODCLI FROM F510CLI ORDER BY CODCLI, CODNOV",
+            "SELECT CODPRO FROM F511PRO ORDER BY CODPRO", "SELECT CODCLI || '/' || QTDEST FROM F511EST",
+            "SELECT CODINT || '/' || CODPDF FROM F530PDF ORDER BY CODPDF",
+            "SELECT CODINT || '/' || CODPDF || '/' || QTDPRO FROM F530IPF ORDER BY CODPDF",
+            "SELECT CODINT FROM F599MSG ORDER BY CODINT", "SELECT CODINT FROM F599MDT ORDER BY CODINT",
+            "SELECT COUNT(*) FROM F599USU"};
+        auto estado = [&] {
+            QStringList r;
+            for (const QString& c : consultas)
+                r << amb->linhas(c).join(QLatin1Char(' '));
+            return r;
+        };
+        const QStringList antes = estado();
         b->createDB();
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").toInt(), 31);
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510AGE").toInt(), 1);
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F515CCU").toInt(), 1);
-        const int restantes = reconstroi ? 0 : 1;
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI").toInt(), restantes);
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F511EST").toInt(), restantes);
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF").toInt(), restantes);
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599USU").toInt(), reconstroi ? 0 : 2);
+        const QStringList guardado = {"1", "10", "9900001/0 0/6 0/7", "1", "5/3.0", "0/1 0/2", "0/1/2.0 0/2/1.0",
+                                      "500", "500", "0"};
+        QCOMPARE(estado(), reconstroi ? guardado : antes);
         QCOMPARE(b->verNova(), vertbl);
+    }
+
+    // A file from an older version: its tables may lack columns of today's layout or hold some it
+    // no longer has. What is carried keeps the columns both layouts have.
+    void reconstrucao_arquivoAntigoLevaAsColunasQueAindaExistem() {
+        {
+            BaseController b;
+        }
+        amb->executaScript(
+            "DROP TABLE F530PDF; CREATE TABLE F530PDF (CODINT INTEGER, CODEMP INTEGER, CODPDF INTEGER, "
+            "CODCLI INTEGER, CODNOV INTEGER, OBSCLI TEXT, SITPDF TEXT, PDFORC TEXT, ANTIGA TEXT);"
+            "INSERT INTO F530PDF VALUES (0, 1, 900, 0, 9900001, 'ENTREGAR CEDO', 'D', 'N', 'x');"
+            "DROP TABLE F510CLI; CREATE TABLE F510CLI (CODNOV INTEGER, CODCLI INTEGER, CODEMP INTEGER, RAZCLI text, STUCLI TEXT);"
+            "INSERT INTO F510CLI VALUES (9900001, 0, 1, 'MERCADO NOVO', 'N');");
+        amb->carregaFixture("usuario_padrao.sql");
+        amb->executaScript("UPDATE F599USU SET VERTBL = '1.0.1.9'");
+        BaseController b;
+        b.createDB();
+        QCOMPARE(amb->linhas("SELECT CODINT, CODPDF, CODCLI, CODNOV, OBSCLI, SITPDF, PDFORC, quote(PDFNOV) FROM F530PDF"),
+                 QStringList{"0|900|0|9900001|ENTREGAR CEDO|D|N|NULL"});
+        QCOMPARE(amb->linhas("SELECT CODNOV, RAZCLI, STUCLI, quote(CODNOW) FROM F510CLI"),
+                 QStringList{"9900001|MERCADO NOVO|N|NULL"});
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM pragma_table_info('F530PDF') WHERE name = 'ANTIGA'").toInt(), 0);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM pragma_table_info('F530PDF')").toInt(), 24);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM sqlite_temp_master").toInt(), 0);
     }
 
     void reconstrucao_falhaNoMeioMantemOEsquema() {

@@ -225,18 +225,21 @@ private slots:
                            cabecalho(31, 1, 13, 200, "150", 6, 0, "2024-03-05", "E") +
                            cabecalho(0, 1, 9, 150, "", 9900001 - 9900001, 9900001, "2024-03-06") +
                            cabecalho(0, 1, 14, 200, "", 6, 0, "2024-03-07") +      // another salesperson
-                           cabecalho(0, 1, 15, 150, "", 99, 0, "2024-03-07") +     // no customer row
+                           cabecalho(0, 1, 15, 150, "", 99, 0, "2024-03-07") +     // typed, no customer row
+                           cabecalho(40, 1, 17, 150, "", 99, 0, "2024-03-07", "E") + // server's, no customer row
                            cabecalho(0, 2, 16, 150, "", 8, 0, "2024-03-07"));      // another company
         ctl->getAll(0, "150", "1");
-        QCOMPARE(codigos(ctl->dataProvider()), (QStringList{"1/9/0", "1/13/31", "1/13/0", "1/12/0"}));
+        QCOMPARE(codigos(ctl->dataProvider()), (QStringList{"1/15/0", "1/9/0", "1/13/31", "1/13/0", "1/12/0"}));
+        // A typed order whose customer is gone stays where the salesperson can open it and say so.
+        QCOMPARE(ctl->dataProvider()->first().LSTCLI, QStringLiteral("CLIENTE NÃO ENCONTRADO - abra e escolha o cliente"));
         const Pedido& p = ctl->dataProvider()->last();
         QCOMPARE(p.LSTCLI, QStringLiteral("5 - Bar do Zé"));
         QCOMPARE(p.LSTPED, "Pedido: 12" + brancos(13) + "Data: 05/03/2024" + brancos(13) + "Cod.Interno: 0");
-        QCOMPARE(ctl->dataProvider()->at(1).LSTPED,
+        QCOMPARE(ctl->dataProvider()->at(2).LSTPED,
                  "Pedido: 13" + brancos(13) + "Data: 05/03/2024" + brancos(13) + "Cod.Interno: 31");
-        QCOMPARE(ctl->dataProvider()->first().LSTCLI, QStringLiteral("0 - Cliente Novo"));
+        QCOMPARE(ctl->dataProvider()->at(1).LSTCLI, QStringLiteral("0 - Cliente Novo"));
         for (const Pedido& r : *ctl->dataProvider())
-            QCOMPARE(r.NUMREG, 4);
+            QCOMPARE(r.NUMREG, 5);
         QCOMPARE(p.DATAPDF(), QStringLiteral("05/03/2024"));
         QCOMPARE(p.SITUACAO(), QStringLiteral("Digitado"));
     }

@@ -804,6 +804,7 @@ private slots:
 
     void limpar_pedeConfirmacaoEApaga() {
         sincronizado();
+        amb->carregaFixture("sincronizacao_exportacao.sql");
         tv->usuarioController()->getUsuario(UsuarioController::porNome("ADMIN"));
         auto* p = abre();
         QVERIFY(p->btLimparVisivel());
@@ -819,6 +820,8 @@ private slots:
         QCOMPARE(tituloAlerta(), QStringLiteral("Informação"));
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CID").toInt(), 0);
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599USU").toInt(), 0);
+        // Unlike a rebuild at start, the wipe keeps nothing typed: the confirmation said so.
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF").toInt() + amb->valor("SELECT COUNT(*) FROM F510CLI").toInt(), 0);
         QVERIFY(popup());
     }
 

@@ -67,7 +67,7 @@ void BaseController::abre() {
         m_conexao = std::make_shared<Conexao>(nome);
     }
     if (!m_db.open())
-        throw DbError(m_db.lastError().text(), QString());
+        throw DbError(m_db.lastError().text(), QString(), m_db.lastError().nativeErrorCode().toInt());
     // A file made before the indexes existed gets them here. They only speed up reading, so a
     // file that cannot take them now (locked, read-only) still opens.
     try {
@@ -135,7 +135,7 @@ void BaseController::falha(const QSqlQuery& q, const QString& sql) {
     QString msg = e.databaseText();
     if (msg.isEmpty())
         msg = e.text();
-    throw DbError(msg, sql);
+    throw DbError(msg, sql, e.nativeErrorCode().toInt());
 }
 
 QSqlQuery BaseController::prepara(const QString& sql) {
@@ -259,14 +259,21 @@ void BaseController::contaAdiado(const QString& sql, const QVariantList& valores
 
 // ---- schema ----
 
-void BaseController::createDB() {
-    try {
-        abre();
+bool BaseController::tabelaExiste(const QString& tabela) {
+    QSqlQuery q = executa(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {tabela});
+    return q.next();
+}
+
+void BaseController::createDB(Descarte descarte) {
+    // Only a file without the user table (new, or never completed) counts as a missing version.
+    // A file the engine cannot read (damaged, locked, not a database) fails here, untouched: its
+    // rows may still be recoverable, and a rebuild would take them for good.
+    abre();
+    m_verNova = QString(QLatin1String(""));
+    m_atualizado = QString();
+    if (tabelaExiste(QStringLiteral("F599USU"))) {
         m_verNova = getVersao();
         m_atualizado = getAtualizacao();
-    } catch (const DbError&) {
-        // No user table yet, or a file the engine cannot read: a missing version.
-        m_verNova = QString(QLatin1String(""));
     }
     if (m_verNova == versao && m_atualizado != QLatin1String("N"))
         return;
@@ -275,9 +282,13 @@ void BaseController::createDB() {
     // VACUUM cannot run inside a transaction, so it compacts right after the commit.
     executaComando(QStringLiteral("BEGIN"));
     try {
+        QStringList guardadas;
+        if (descarte == Descarte::GuardaPendentes)
+            guardadas = guardaPendentes();
         dropDB();
         for (const QString& c : Esquema::criacao())
             executaComando(c);
+        devolvePendentes(guardadas);
         criaIndices();
         executaComando(QStringLiteral("COMMIT"));
     } catch (...) {
@@ -287,6 +298,51 @@ void BaseController::createDB() {
     }
     executaComando(QStringLiteral("VACUUM"));
     atualizaDB();
+}
+
+QStringList BaseController::guardaPendentes() {
+    QStringList guardadas;
+    for (const Esquema::Guarda& g : Esquema::guardadas()) {
+        if (!tabelaExiste(g.tabela))
+            continue;
+        QStringList condicoes;
+        if (!g.condicao.isEmpty())
+            condicoes << QLatin1Char('(') + g.condicao + QLatin1Char(')');
+        if (!g.dependencia.isEmpty() && guardadas.contains(g.dependencia))
+            condicoes << QLatin1Char('(') + g.viaDependencia.arg(QStringLiteral("temp.") + Esquema::copia(g.dependencia)) +
+                             QLatin1Char(')');
+        if (condicoes.isEmpty())
+            continue;
+        executaComando(QStringLiteral("DROP TABLE IF EXISTS temp.") + Esquema::copia(g.tabela));
+        executaComando(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%2 WHERE %3")
+                           .arg(Esquema::copia(g.tabela), g.tabela, condicoes.join(QStringLiteral(" OR "))));
+        guardadas << g.tabela;
+    }
+    return guardadas;
+}
+
+void BaseController::devolvePendentes(const QStringList& guardadas) {
+    auto colunas = [this](const QString& tabela, const QString& banco) {
+        QStringList r;
+        QSqlQuery q = executa(QStringLiteral("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"), {tabela, banco});
+        while (q.next())
+            r << q.value(0).toString().toUpper();
+        return r;
+    };
+    for (const QString& t : guardadas) {
+        // The columns the new layout still has; one it added stays empty, one it dropped is gone.
+        const QStringList antigas = colunas(Esquema::copia(t), QStringLiteral("temp"));
+        QStringList comuns;
+        for (const QString& c : colunas(t, QStringLiteral("main")))
+            if (antigas.contains(c))
+                comuns << c;
+        if (!comuns.isEmpty()) {
+            const QString lista = comuns.join(QStringLiteral(", "));
+            executaComando(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM temp.%3 ORDER BY rowid")
+                               .arg(t, lista, Esquema::copia(t)));
+        }
+        executaComando(QStringLiteral("DROP TABLE temp.") + Esquema::copia(t));
+    }
 }
 
 void BaseController::dropDB() {

@@ -58,8 +58,10 @@ public:
     const QString& verNova() const { return m_verNova; }
     const QString& atualizado() const { return m_atualizado; }
 
-    // Schema
-    void createDB();
+    // Schema. A rebuild carries into the new tables what exists only on the device and has not
+    // been sent (Esquema::guardadas); the wipe of the device asks for nothing to be carried.
+    enum class Descarte { GuardaPendentes, Tudo };
+    void createDB(Descarte descarte = Descarte::GuardaPendentes);
     void dropDB();
     void atualizaDB();
     // The application's own indexes (Esquema::indices) on the tables that exist.
@@ -211,6 +213,9 @@ protected:
 
 private:
     void abre();
+    bool tabelaExiste(const QString& tabela);
+    QStringList guardaPendentes();                     // the carried rows, copied aside
+    void devolvePendentes(const QStringList& tabelas); // ... and back into the new tables
     Contador* contador();
     static QSqlDatabase& conexaoDo(Contador* c);
     static QObject* objetoDo(Contador* c);

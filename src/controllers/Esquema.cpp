@@ -126,6 +126,25 @@ const QStringList& Esquema::tabelasDescartaveis() {
     return l;
 }
 
+QString Esquema::copia(const QString& tabela) { return QStringLiteral("fv_guarda_") + tabela; }
+
+const QList<Esquema::Guarda>& Esquema::guardadas() {
+    // An order typed on the device has no internal number from the server yet.
+    static const QList<Guarda> l = {
+        {"F530PDF", "IFNULL(CODINT, 0) IN (0, '')", {}, {}},
+        {"F530IPF", "IFNULL(CODINT, 0) IN (0, '')", {}, {}},
+        {"F510CLI", "STUCLI IN ('A', 'N')", "F530PDF",
+         "EXISTS (SELECT 1 FROM %1 D WHERE D.CODCLI = F510CLI.CODCLI AND D.CODNOV = F510CLI.CODNOV)"},
+        {"F511PRO", {}, "F530IPF",
+         "EXISTS (SELECT 1 FROM %1 D WHERE D.CODPRO = F511PRO.CODPRO AND D.CODCCU = F511PRO.CODCCU "
+         "AND D.CODEMP = F511PRO.CODEMP)"},
+        {"F599MSG", "ENVMSG = 'N'", {}, {}},
+        {"F599MDT", {}, "F599MSG", "EXISTS (SELECT 1 FROM %1 D WHERE D.CODEMP = F599MDT.CODEMP AND D.CODINT = F599MDT.CODINT)"},
+        {"F511EST", "1", {}, {}},
+    };
+    return l;
+}
+
 const QList<Esquema::Indice>& Esquema::indices() {
     // Each serves a first page or a count: the list order with its equality prefix, or the key
     // that a join looks rows up by.

@@ -63,28 +63,39 @@ QStringList PedidoController::SituacaoList() const {
 
 // ---- headers ----
 
+namespace {
+// An order is listed with its customer; one typed here is listed also when its customer row is
+// gone (a customer sent and not brought back under a key it can be found by), so that it can
+// still be opened, given a customer and sent.
+const char* const kListado = "(C.rowid IS NOT NULL OR IFNULL(P.CODINT, 0) IN (0, ''))";
+const char* const kSemCliente = "CLIENTE NÃO ENCONTRADO - abra e escolha o cliente";
+} // namespace
+
 void PedidoController::getAll(int offset, const QString& codVen, const QString& codEmp, const Filtro& condicao,
                               Contagem contagem) {
     const QString sql =
         QStringLiteral(
-            "SELECT P.*, P.CODCLI || ' - ' || IFNULL(C.RAZCLI, '') AS LSTCLI, "
+            "SELECT P.*, CASE WHEN C.rowid IS NULL THEN '%3' ELSE P.CODCLI || ' - ' || IFNULL(C.RAZCLI, '') END "
+            "AS LSTCLI, "
             "'Pedido: ' || IFNULL(P.CODPDF, '') || '%1' || 'Data: ' || IFNULL(STRFTIME('%d/%m/%Y', P.DATPDF), '') || "
             "'%1' || 'Cod.Interno: ' || IFNULL(P.CODINT, '') AS LSTPED "
-            "FROM F530PDF P JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
-            "WHERE P.CODEMP = ? AND (P.CODVEN = ? OR P.VENSUB = ?) AND %2 "
+            "FROM F530PDF P LEFT JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
+            "WHERE P.CODEMP = ? AND (P.CODVEN = ? OR P.VENSUB = ?) AND %4 AND %2 "
             "ORDER BY P.DATPDF DESC, P.CODPDF DESC, P.CODINT DESC LIMIT ? OFFSET ?")
-            .arg(kBlocoLista, condicao.texto());
+            .arg(kBlocoLista, condicao.texto(), QString::fromUtf8(kSemCliente), QLatin1String(kListado));
     QVariantList v = junta({codEmp, codVen, codVen}, condicao.valores);
     auto linhas = consulta<Pedido>(sql, v + QVariantList{tamanhoPagina, offset});
-    guardaContada(std::move(linhas), contagem, sqlContagem(condicao), v, m_dataProvider,
+    guardaContada(std::move(linhas), contagem, sqlContagem(condicao), junta({codEmp, codEmp, codVen, codVen}, condicao.valores),
+                  m_dataProvider,
                   [this](auto l) { setDataProvider(std::move(l)); });
 }
 
 QString PedidoController::sqlContagem(const Filtro& condicao) {
     // NUMREG tests the company on the customer row, the rows on the order row: the list's own rule.
-    return QStringLiteral("SELECT COUNT(*) FROM F530PDF P JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
-                          "WHERE C.CODEMP = ? AND (P.CODVEN = ? OR P.VENSUB = ?) AND ") +
-           condicao.texto();
+    return QStringLiteral("SELECT COUNT(*) FROM F530PDF P LEFT JOIN F510CLI C ON C.CODCLI = P.CODCLI AND C.CODNOV = P.CODNOV "
+                          "WHERE (C.CODEMP = ? OR (C.rowid IS NULL AND P.CODEMP = ?)) "
+                          "AND (P.CODVEN = ? OR P.VENSUB = ?) AND ") +
+           QLatin1String(kListado) + QStringLiteral(" AND ") + condicao.texto();
 }
 
 int PedidoController::getCodPdf(const QString& codVen, const QString& codEmp, const Filtro& condicao) {

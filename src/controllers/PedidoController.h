@@ -37,7 +37,8 @@ public:
     // ---- headers ----
     void getAll(int offset, const QString& codVen, const QString& codEmp, const Filtro& condicao = Filtro(),
                 Contagem contagem = Contagem::Imediata);
-    // The count behind NUMREG of getAll, over the values company, salesperson twice and the condition's.
+    // The count behind NUMREG of getAll, over the values company twice, salesperson twice and the
+    // condition's.
     static QString sqlContagem(const Filtro& condicao);
     int getCodPdf(const QString& codVen, const QString& codEmp, const Filtro& condicao = Filtro());
     // The header writes give the number of header rows they changed.

@@ -10,14 +10,16 @@
 Q_DECLARE_LOGGING_CATEGORY(lcErros)
 
 namespace Erros {
-void mostra(const QString& mensagem);
+void mostra(const QString& mensagem, bool quebra = true);
+// What a person reads of a database failure: a sentence for its kind, then the engine's own text.
+QString textoDe(const DbError& e);
 
 template <class F> bool protege(F&& f) {
     try {
         f();
         return true;
     } catch (const DbError& e) {
-        mostra(e.mensagem());
+        mostra(textoDe(e), false); // a file path and the engine's line stay whole
     } catch (const std::exception& e) {
         mostra(QString::fromLocal8Bit(e.what()));
     }

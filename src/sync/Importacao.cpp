@@ -390,6 +390,20 @@ void Importacao::devolveMensagens(Execucao& e) {
     e.destinatarios.clear();
 }
 
+void Importacao::seguemClientes() {
+    // A customer created here comes back from the server under the server's key once sent; an
+    // order or quote typed for it still holds the device's key. The creation stamp it also holds
+    // finds the server's copy, so that the order keeps a customer (and its place in the list).
+    const QString mesmo = QStringLiteral(
+        "FROM F510CLI C WHERE C.CODNOW = F530PDF.NOWCLI AND C.CODEMP = F530PDF.CODEMP "
+        "ORDER BY C.CODNOV, C.CODCLI LIMIT 1");
+    executa(QStringLiteral("UPDATE F530PDF SET CODCLI = (SELECT C.CODCLI %1), CODNOV = (SELECT C.CODNOV %1) "
+                           "WHERE IFNULL(CODINT, 0) IN (0, '') AND IFNULL(NOWCLI, '') <> '' "
+                           "AND NOT EXISTS (SELECT 1 FROM F510CLI C WHERE C.CODCLI = F530PDF.CODCLI "
+                           "AND C.CODNOV = F530PDF.CODNOV) AND EXISTS (SELECT 1 %1)")
+                .arg(mesmo));
+}
+
 void Importacao::deletaDadosRelatorio() {
     executa(QStringLiteral("DELETE FROM F500RSV"));
 }
@@ -634,6 +648,8 @@ bool Importacao::avanca(Execucao& e, qint64 orcamentoMs) {
     if (!alterada.isEmpty())
         falha(e, QStringLiteral("Os comandos do servidor alteraram linhas do aparelho em %1.").arg(alterada));
     try {
+        if (e.passo == 6)
+            seguemClientes();
         Confinamento::FimProprio proprio(*e.jaula);
         executa(QString(), QStringLiteral("F"));
     } catch (const DbError& erro) {

@@ -86,6 +86,9 @@ public:
     void deletaDados();
     void deletaDadosRelatorio();
     void limpaPasso(int passo);
+    // After the customers are imported: a typed order whose customer row is gone takes the
+    // customer that carries its customer's creation stamp. Inside the open transaction.
+    void seguemClientes();
 
     // In one transaction of its own: removes what the export of the company by the user sent
     // (customers, whole orders) and the typed orders that have no item, and marks the user's

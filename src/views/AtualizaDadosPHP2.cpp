@@ -214,7 +214,7 @@ void AtualizaDadosPHP2::btLimpar_clickHandler() {
                 return;
             auto* uc = self->controller<UsuarioController>();
             uc->executaComando(QStringLiteral("UPDATE F599USU SET SISATU = 'N' WHERE CODUSU <> 99999"));
-            uc->createDB();
+            uc->createDB(BaseController::Descarte::Tudo);
             MyAlert::show(QStringLiteral("Banco de dados deletado!"), QStringLiteral("Informação"), self, false);
         });
 }

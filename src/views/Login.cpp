@@ -17,13 +17,18 @@ Login::Login(Navigator& nav, const QVariant& dados, QObject* parent)
 Login::~Login() = default;
 
 void Login::inicializa() {
+    m_bancoLido = false;
     m_base = std::make_unique<BaseController>();
     m_base->createDB();
     m_base->atualizaDB();
+    m_bancoLido = true;
     defineUsuarioVo(Usuario());
 }
 
 void Login::mostra() {
+    // A file that could not be checked has been reported already; once is enough.
+    if (!m_bancoLido)
+        return;
     auto* uc = controller<UsuarioController>();
     uc->getUsuario();
     if (const Usuario* u = uc->usuarioAtual()) {

@@ -47,6 +47,7 @@ private:
     void defineUsuarioVo(const Usuario& u);
 
     std::unique_ptr<BaseController> m_base;
+    bool m_bancoLido = false; // the schema check at creation went through
     Usuario m_usuarioVo;
     QString m_nomUsu;
     QString m_senUsu;
