@@ -5,6 +5,7 @@
 // process: this same program started with --filho), and the login's errors name the real fault.
 #include "AmbienteTeste.h"
 #include "EmpresaExemplo.h"
+#include "PopupSincronizacao.h"
 #include "RelogioTeste.h"
 #include "ServidorEmpresa.h"
 #include "TrilhoVenda.h"
@@ -94,28 +95,10 @@ class TstRedeEnvio : public QObject {
     std::unique_ptr<TrilhoVenda> tv;
 
     Popups& popups() { return tv->popups(); }
-    AtualizaDadosPHP2* popup() {
-        for (const Popups::Item& i : popups().lista())
-            if (auto* t = qobject_cast<AtualizaDadosPHP2*>(i.tela.data()))
-                return t;
-        return nullptr;
-    }
-    bool esperaFim(int ms = 30000) {
-        return QTest::qWaitFor(
-            [&] {
-                const Popups::Item* t = popups().topo();
-                return !popup() || (t && t->tipo != Popups::Tipo::Tela);
-            },
-            ms);
-    }
-    QString alerta() {
-        const Popups::Item* t = popups().topo();
-        return t && t->tipo == Popups::Tipo::Alerta ? t->mensagem : QString();
-    }
-    QString tituloAlerta() {
-        const Popups::Item* t = popups().topo();
-        return t ? t->titulo : QString();
-    }
+    AtualizaDadosPHP2* popup() { return PopupSincronizacao::aberto(popups()); }
+    bool esperaFim(int ms = 30000) { return PopupSincronizacao::esperaFim(popups(), ms); }
+    QString alerta() { return PopupSincronizacao::alerta(popups()); }
+    QString tituloAlerta() { return PopupSincronizacao::titulo(popups()); }
     // A run as a salesperson who types name and password on a device (or as the stored user
     // when `nome` is empty); kind "T" or "P". Returns the alert it ended with, if any.
     QString corre(const QString& tipo, const QString& nome = QString()) {
@@ -229,8 +212,9 @@ private slots:
         QVERIFY(pc->dataProvider());
         QStringList listados;
         for (const Pedido& l : *pc->dataProvider())
-            listados << QStringLiteral("%1 %2").arg(l.CODPDF).arg(PedidoController::getSituacao(l.SITPDF));
-        QVERIFY2(listados.contains(QStringLiteral("75 Digitado")), qPrintable(listados.join(", ")));
+            listados << QStringLiteral("%1 %2").arg(l.CODPDF).arg(l.SITPDF);
+        QVERIFY2(listados.contains(QStringLiteral("75 ") + PedidoController::getSituacao(QStringLiteral("Digitado"))),
+                 qPrintable(listados.join(", ")));
 
         // The salesperson takes the item back, as the items screen does, and sends again.
         ItemPedido item;
@@ -263,6 +247,17 @@ private slots:
                  (QStringList{"15N", "16N"}));
         QCOMPARE(corre(QStringLiteral("T"), EmpresaExemplo::nomeUsuario()), QString());
         QCOMPARE(corre(QStringLiteral("P"), QStringLiteral("MARIA")), QString());
+        // Each one's sent list holds that user's own message, not the other's.
+        auto* mc = tv->mensagemController();
+        for (const char* usuario : {"15", "16"}) {
+            mc->getMsgEnviada(QStringLiteral("1"), QLatin1String(usuario));
+            QStringList titulos;
+            if (mc->dataProviderEnviada())
+                for (const Mensagem& m : *mc->dataProviderEnviada())
+                    titulos << m.TITMSG;
+            QCOMPARE(titulos.contains(QStringLiteral("DA MARIA")), qstrcmp(usuario, "16") == 0);
+            QVERIFY(!titulos.contains(QStringLiteral("DA JOANA")) || qstrcmp(usuario, "15") == 0);
+        }
         // Nothing left to send; a last run of each sends nothing again.
         QCOMPARE(corre(QStringLiteral("T"), EmpresaExemplo::nomeUsuario()), QString());
         QCOMPARE(corre(QStringLiteral("P"), QStringLiteral("MARIA")), QString());
@@ -272,14 +267,6 @@ private slots:
             enviadas << mensagens(e).join(QLatin1Char(' '));
         QCOMPARE(enviadas, (QStringList{"'15','16','DA JOANA'", "'16','15','DA MARIA'"}));
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599MSG WHERE ENVMSG = 'N'").toInt(), 0);
-        // Each one's sent list holds that user's own message.
-        auto* mc = tv->mensagemController();
-        mc->getMsgEnviada(QStringLiteral("1"), QStringLiteral("16"));
-        QVERIFY(mc->dataProviderEnviada());
-        QStringList titulos;
-        for (const Mensagem& m : *mc->dataProviderEnviada())
-            titulos << m.TITMSG;
-        QCOMPARE(titulos, QStringList{"DA MARIA"});
     }
 
     // Killed right after the server's "OK", while the device clears what was sent: the orders

@@ -4,6 +4,7 @@
 // coded failures, Cancel and replies that come too late.
 #include "AmbienteTeste.h"
 #include "EmpresaExemplo.h"
+#include "PopupSincronizacao.h"
 #include "RelogioTeste.h"
 #include "ServidorEmpresa.h"
 #include "TrilhoVenda.h"
@@ -52,12 +53,7 @@ private:
     std::unique_ptr<TrilhoVenda> tv;
 
     Popups& popups() { return tv->popups(); }
-    AtualizaDadosPHP2* popup() {
-        for (const Popups::Item& i : popups().lista())
-            if (auto* t = qobject_cast<AtualizaDadosPHP2*>(i.tela.data()))
-                return t;
-        return nullptr;
-    }
+    AtualizaDadosPHP2* popup() { return PopupSincronizacao::aberto(popups()); }
     // Opens the pop-up as the main menu does (with a completion function counting its calls).
     AtualizaDadosPHP2* abre(int* conclusoes = nullptr) {
         auto* p = AtualizaDadosPHP2::show(popups(), [conclusoes] {
@@ -67,22 +63,9 @@ private:
         return p;
     }
     // Waits until the run ends: the pop-up closed, or an alert above it.
-    bool esperaFim(int ms = 30000) {
-        return QTest::qWaitFor(
-            [&] {
-                const Popups::Item* t = popups().topo();
-                return !popup() || (t && t->tipo != Popups::Tipo::Tela);
-            },
-            ms);
-    }
-    QString alerta() {
-        const Popups::Item* t = popups().topo();
-        return t && t->tipo == Popups::Tipo::Alerta ? t->mensagem : QString();
-    }
-    QString tituloAlerta() {
-        const Popups::Item* t = popups().topo();
-        return t ? t->titulo : QString();
-    }
+    bool esperaFim(int ms = 30000) { return PopupSincronizacao::esperaFim(popups(), ms); }
+    QString alerta() { return PopupSincronizacao::alerta(popups()); }
+    QString tituloAlerta() { return PopupSincronizacao::titulo(popups()); }
     // The device after a full run of the sample company (what a first synchronisation leaves).
     void sincronizado() {
         auto* p = abre();

@@ -4,6 +4,7 @@
 // company server until it closes, and the login then opens the main menu.
 #include "AmbienteTeste.h"
 #include "EmpresaExemplo.h"
+#include "Pessoa.h"
 #include "RelogioTeste.h"
 #include "ServidorEmpresa.h"
 #include "TrilhoVenda.h"
@@ -149,6 +150,31 @@ private slots:
         toca(w, acha(camadaPopup(w), QStringLiteral("lbAtualizar")));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(abertas.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1/x/instalar.apk"))});
+        tv.popups().fechaTodos();
+    }
+
+    // With no installer address set, a tap on the installer label says so in an "Erro" alert
+    // instead of doing nothing.
+    void instalador_semEndereco_avisa() {
+        AmbienteTeste amb;
+        Configuracao::define(Configuracao::EnderecoInstalador, QString());
+        TrilhoVenda tv;
+        tv.inicia();
+        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
+        auto* w = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Pessoa pessoa(w, Pessoa::Ponteiro::Toque);
+        QVERIFY(pessoa.espera(QStringLiteral("btOk"), 10000));
+        QVERIFY(pessoa.toca(QStringLiteral("btOk")));
+        QVERIFY(pessoa.espera(QStringLiteral("lbAtualizar"), 10000));
+        Abertas abertas;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &abertas, "abre");
+        QVERIFY(pessoa.toca(QStringLiteral("lbAtualizar")));
+        const bool viu = pessoa.esperaVer(QStringLiteral("O endereço do instalador não está configurado."));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QVERIFY2(viu, qPrintable(pessoa.textos().join(QStringLiteral(" | "))));
+        QVERIFY(pessoa.ve(QStringLiteral("Erro")));
+        QVERIFY(abertas.urls.isEmpty());
         tv.popups().fechaTodos();
     }
 };

@@ -1,0 +1,37 @@
+#pragma once
+// The synchronisation pop-up as the run tests watch it in the pop-up layer: the open pop-up, the
+// end of a run (the pop-up closed, or an alert above it) and the alert on top.
+#include "platform/Popups.h"
+#include "views/AtualizaDadosPHP2.h"
+
+#include <QTest>
+
+namespace PopupSincronizacao {
+
+inline AtualizaDadosPHP2* aberto(Popups& popups) {
+    for (const Popups::Item& i : popups.lista())
+        if (auto* t = qobject_cast<AtualizaDadosPHP2*>(i.tela.data()))
+            return t;
+    return nullptr;
+}
+
+inline bool esperaFim(Popups& popups, int ms = 30000) {
+    return QTest::qWaitFor(
+        [&] {
+            const Popups::Item* t = popups.topo();
+            return !aberto(popups) || (t && t->tipo != Popups::Tipo::Tela);
+        },
+        ms);
+}
+
+inline QString alerta(Popups& popups) {
+    const Popups::Item* t = popups.topo();
+    return t && t->tipo == Popups::Tipo::Alerta ? t->mensagem : QString();
+}
+
+inline QString titulo(Popups& popups) {
+    const Popups::Item* t = popups.topo();
+    return t ? t->titulo : QString();
+}
+
+} // namespace PopupSincronizacao
