@@ -64,18 +64,23 @@ void escolheCliente(TrilhoVenda& tv, TelaRelatorioCliente* t, int codCli) {
         if (d->at(i).CODCLI == codCli)
             t->spinnerCliente_clickHandler(i);
 }
-// Taps (by its signal) the visible button named `nome`.
-bool tocaBotao(QQuickItem* item, const QString& nome) {
+// Taps (by its signal) the first visible item that `casa` accepts.
+bool tocaPrimeiro(QQuickItem* item, const std::function<bool(QQuickItem*)>& casa) {
     if (!item->isVisible())
         return false;
-    if (item->objectName() == nome && item->metaObject()->indexOfSignal("clicked()") >= 0) {
+    if (casa(item)) {
         QMetaObject::invokeMethod(item, "clicked");
         return true;
     }
     for (QQuickItem* filho : item->childItems())
-        if (tocaBotao(filho, nome))
+        if (tocaPrimeiro(filho, casa))
             return true;
     return false;
+}
+bool tocaBotao(QQuickItem* item, const QString& nome) {
+    return tocaPrimeiro(item, [&](QQuickItem* i) {
+        return i->objectName() == nome && i->metaObject()->indexOfSignal("clicked()") >= 0;
+    });
 }
 QQuickItem* raiz(TrilhoVenda& tv) {
     auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
@@ -84,6 +89,7 @@ QQuickItem* raiz(TrilhoVenda& tv) {
 // The order printout with its save dialog open, in a home folder holding an earlier PDF and a folder.
 Rel_ImpPedido* abreDialogoPdf(TrilhoVenda& tv) {
     static std::unique_ptr<DiscoTeste::CasaNova> casa;
+    casa.reset(); // the home folder of the scene before goes back first
     casa = std::make_unique<DiscoTeste::CasaNova>();
     QDir(casa->pasta()).mkpath(QStringLiteral("Documents/Clientes"));
     QFile antigo(casa->pasta() + QStringLiteral("/Documents/pedido12.pdf"));
@@ -101,16 +107,9 @@ Rel_ImpPedido* abreDialogoPdf(TrilhoVenda& tv) {
 
 // Opens the first visible callout button captioned `texto`.
 bool abreCallout(QQuickItem* item, const QString& texto) {
-    if (!item->isVisible())
-        return false;
-    if (item->property("larguraPainel").isValid() && item->property("text").toString() == texto) {
-        QMetaObject::invokeMethod(item, "clicked");
-        return true;
-    }
-    for (QQuickItem* filho : item->childItems())
-        if (abreCallout(filho, texto))
-            return true;
-    return false;
+    return tocaPrimeiro(item, [&](QQuickItem* i) {
+        return i->property("larguraPainel").isValid() && i->property("text").toString() == texto;
+    });
 }
 } // namespace
 
