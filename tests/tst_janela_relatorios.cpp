@@ -110,15 +110,59 @@ private:
         for (const char* c = texto; *c; ++c)
             QTest::keyClick(janela, *c);
     }
-    // The text the page shows, read from the web view itself.
-    QString textoDaPagina(QQuickItem* web) {
+    // A value of the page (a JavaScript expression), read from the web view itself.
+    QString daPagina(QQuickItem* web, const QString& expressao) {
         web->setProperty("lido", QString());
-        QQmlExpression e(qmlContext(web), web,
-                         "runJavaScript('document.body.innerText', function(r) { lido = '' + r })");
+        web->setProperty("expressao", expressao);
+        QQmlExpression e(qmlContext(web), web, "runJavaScript(expressao, function(r) { lido = '' + r })");
         e.evaluate();
         if (!QTest::qWaitFor([&] { return !web->property("lido").toString().isEmpty(); }, 10000))
             return QString();
         return web->property("lido").toString();
+    }
+    // The text the page shows.
+    QString textoDaPagina(QQuickItem* web) { return daPagina(web, "document.body.innerText"); }
+    // How the report lies in its web view.
+    struct Medidas {
+        QString texto;
+        int largura = 0, larguraDocumento = 0, direitaDasCelulas = 0, alturaDocumento = 0, alturaJanela = 0;
+        double menorFonte = 0;
+        int legendasPartidas = 0; // caption cells split inside a word
+        // Inside the window's 480 px, nothing beyond them, text of 12 px or more, captions whole.
+        bool cabe() const {
+            return largura == 480 && larguraDocumento <= largura && direitaDasCelulas <= largura && menorFonte >= 12 &&
+                   legendasPartidas == 0;
+        }
+    };
+    Medidas mede(QQuickItem* web) {
+        Medidas m;
+        m.texto = daPagina(web,
+            "(function() {"
+            "  var direita = 0, fonte = 1000;"
+            "  document.querySelectorAll('td').forEach(function(c) {"
+            "    direita = Math.max(direita, c.getBoundingClientRect().right); });"
+            "  document.querySelectorAll('font').forEach(function(f) {"
+            "    fonte = Math.min(fonte, parseFloat(getComputedStyle(f).fontSize)); });"
+            "  var partidas = 0;"
+            "  document.querySelectorAll('tr[bgcolor=\"gray\"] font').forEach(function(f) {"
+            "    var r = document.createRange(); r.selectNodeContents(f);"
+            "    var linhas = new Set(Array.from(r.getClientRects()).map(function(q) { return Math.round(q.top); }));"
+            "    if (linhas.size > f.textContent.trim().split(/\\s+/).length) ++partidas; });"
+            "  var d = document.documentElement;"
+            "  return [window.innerWidth, d.scrollWidth, Math.ceil(direita), d.scrollHeight, window.innerHeight, fonte,"
+            "          partidas].join(' ');"
+            "})()");
+        const QStringList v = m.texto.split(' ');
+        if (v.size() != 7)
+            return m;
+        m.largura = v[0].toInt();
+        m.larguraDocumento = v[1].toInt();
+        m.direitaDasCelulas = v[2].toInt();
+        m.alturaDocumento = v[3].toInt();
+        m.alturaJanela = v[4].toInt();
+        m.menorFonte = v[5].toDouble();
+        m.legendasPartidas = v[6].toInt();
+        return m;
     }
     void abreJanela() {
         b.comJanela = true;
@@ -303,6 +347,60 @@ private slots:
         QTRY_COMPARE(web->property("url").toUrl().toString(), antes);
         QTRY_VERIFY(!web->property("loading").toBool());
         QVERIFY(textoDaPagina(web).startsWith("antes"));
+    }
+
+    // At a phone's 480 px the whole width of the order's table shows, without sideways
+    // scrolling, in text still readable (12 px or more, the captions' words whole), and a drag
+    // scrolls the page instead of selecting its text.
+    void relatorioCabeNaLarguraERolaArrastando_data() {
+        QTest::addColumn<bool>("comToque");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("toque") << true;
+    }
+    void relatorioCabeNaLarguraERolaArrastando() {
+        QFETCH(bool, comToque);
+        toque = comToque;
+        abreJanela();
+        QCOMPARE(janela->width(), 480);
+        // An order long enough to run past the window.
+        b.amb->executaScript(
+            "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, QTDPRO, VLRUNT, VLRTOT, VLRSTB, PDFNOV, DELITM) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+            "SELECT 1, 21, 5003, 100 + i % 2, 10, i, 2.5, 2.5 * i, 0, 'N', 'N' "
+            "FROM n");
+        VE(p->toca("btRelatorio"));
+        VE(p->toca("Impressão de Pedido"));
+        VE(p->digita("codigo", "21"));
+        VE(p->toca("btPesquisar"));
+        QTRY_VERIFY(webView());
+        QQuickItem* web = webView();
+        QTRY_VERIFY_WITH_TIMEOUT(web->property("carregou").toBool(), 15000);
+        QVERIFY(textoDaPagina(web).contains("Total Geral"));
+        // Every cell ends inside the window, and nothing lies beyond it to scroll to.
+        const Medidas m = mede(web);
+        QVERIFY2(m.cabe(), qPrintable(m.texto));
+        QVERIFY2(m.alturaDocumento > m.alturaJanela + 300, qPrintable(m.texto));
+
+        // A drag up the page scrolls it down by about the drag, and selects nothing.
+        QCOMPARE(daPagina(web, "window.scrollY"), QStringLiteral("0"));
+        const QRectF r = web->mapRectToScene(QRectF(0, 0, web->width(), web->height()));
+        p->arrasta(QPointF(r.center().x(), r.bottom() - 60), QPointF(r.center().x(), r.bottom() - 360));
+        QTRY_VERIFY2(daPagina(web, "window.scrollY").toInt() >= 250, qPrintable(daPagina(web, "window.scrollY")));
+        QCOMPARE(daPagina(web, "window.scrollX"), QStringLiteral("0"));
+        QCOMPARE(daPagina(web, "'[' + window.getSelection().toString() + ']'"), QStringLiteral("[]"));
+        // And back down.
+        p->arrasta(QPointF(r.center().x(), r.top() + 60), QPointF(r.center().x(), r.top() + 460));
+        QTRY_COMPARE(daPagina(web, "window.scrollY"), QStringLiteral("0"));
+
+        // The widest report, eight columns, fits too.
+        VE(p->toca("‹"));
+        VE(p->toca("Relatório de Pendências"));
+        VE(p->digita("datIni", "01/03/2014"));
+        VE(p->toca("btPesquisar"));
+        QTRY_VERIFY(webView() && webView()->property("carregou").toBool());
+        QVERIFY(textoDaPagina(webView()).contains("RAZÃO SOCIAL"));
+        const Medidas pend = mede(webView());
+        QVERIFY2(pend.cabe(), qPrintable(pend.texto));
     }
 
     void seletorDeCliente_data() {

@@ -32,11 +32,15 @@ QString TelaRelatorio::documentoInerte(const QString& html) {
         QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
                        "style-src 'unsafe-inline'; form-action 'none'\">"
                        "<style>a{pointer-events:none;cursor:default;}"
-                       // On a phone the table keeps to the window's width: a cell's text wraps
-                       // inside it, breaking a long word only where it must.
+                       // On a phone the table keeps to the window's width: the document's own
+                       // narrow face (a missing one falls back to a wider serif), a cell's text
+                       // wrapping inside it, a word broken only where it must, the captions' words
+                       // whole while the width allows.
                        "body{margin:4px;}table{max-width:100%;border-collapse:collapse;}"
                        "td{padding:2px;overflow-wrap:anywhere;}"
-                       "@media (max-width:600px){font[size=\"2\"]{font-size:12px;}font[size=\"6\"]{font-size:24px;}}"
+                       "@media (max-width:600px){font{font-family:'Courier New',monospace;}"
+                       "font[size=\"2\"]{font-size:12px;}font[size=\"6\"]{font-size:24px;}}"
+                       "@media (min-width:440px){tr[bgcolor=\"gray\"] td{overflow-wrap:normal;}}"
                        "</style>");
     QString doc = html;
     const int cabeca = doc.indexOf(QLatin1String("<head>"));

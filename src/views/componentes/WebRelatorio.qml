@@ -9,8 +9,9 @@ WebView {
     id: web
     property string documento
     property bool carregou: false
-    // What a test last read from the page.
+    // What a test last read from the page, and the expression it read.
     property string lido
+    property string expressao
     onLoadingChanged: function(pedido) {
         const url = pedido.url.toString()
         if (pedido.status === WebView.LoadStartedStatus && url !== "" && !url.startsWith("data:")

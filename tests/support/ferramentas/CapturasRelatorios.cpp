@@ -1,7 +1,9 @@
 // Screenshots for reviewers (not a test): the report menu, each report screen with a report and
-// the goals dashboard, on a throw-away database with the report sample rows (10/04/2014).
+// the goals dashboard, on a throw-away database with the report sample rows (10/04/2014), and
+// the PDF save dialog with the alert after it, on a throw-away home folder.
 // capturas_relatorios <pasta>
 #include "AmbienteTeste.h"
+#include "DiscoTeste.h"
 #include "GravaTela.h"
 #include "RelogioTeste.h"
 #include "TrilhoVenda.h"
@@ -15,6 +17,7 @@
 #include "views/Rel_ResumoVendas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -61,18 +64,52 @@ void escolheCliente(TrilhoVenda& tv, TelaRelatorioCliente* t, int codCli) {
         if (d->at(i).CODCLI == codCli)
             t->spinnerCliente_clickHandler(i);
 }
-// Opens the first visible callout button captioned `texto`.
-bool abreCallout(QQuickItem* item, const QString& texto) {
+// Taps (by its signal) the first visible item that `casa` accepts.
+bool tocaPrimeiro(QQuickItem* item, const std::function<bool(QQuickItem*)>& casa) {
     if (!item->isVisible())
         return false;
-    if (item->property("larguraPainel").isValid() && item->property("text").toString() == texto) {
+    if (casa(item)) {
         QMetaObject::invokeMethod(item, "clicked");
         return true;
     }
     for (QQuickItem* filho : item->childItems())
-        if (abreCallout(filho, texto))
+        if (tocaPrimeiro(filho, casa))
             return true;
     return false;
+}
+bool tocaBotao(QQuickItem* item, const QString& nome) {
+    return tocaPrimeiro(item, [&](QQuickItem* i) {
+        return i->objectName() == nome && i->metaObject()->indexOfSignal("clicked()") >= 0;
+    });
+}
+QQuickItem* raiz(TrilhoVenda& tv) {
+    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+    return janela->contentItem()->parentItem() ? janela->contentItem()->parentItem() : janela->contentItem();
+}
+// The order printout with its save dialog open, in a home folder holding an earlier PDF and a folder.
+Rel_ImpPedido* abreDialogoPdf(TrilhoVenda& tv) {
+    static std::unique_ptr<DiscoTeste::CasaNova> casa;
+    casa.reset(); // the home folder of the scene before goes back first
+    casa = std::make_unique<DiscoTeste::CasaNova>();
+    QDir(casa->pasta()).mkpath(QStringLiteral("Documents/Clientes"));
+    QFile antigo(casa->pasta() + QStringLiteral("/Documents/pedido12.pdf"));
+    if (antigo.open(QIODevice::WriteOnly))
+        antigo.write("%PDF-1.3");
+    antigo.close();
+    auto* t = abre<Rel_ImpPedido>(tv, "Rel_ImpPedido");
+    t->setCodigo(QStringLiteral("21"));
+    t->btPesquisar_clickHandler();
+    QTest::qWait(300);
+    tocaBotao(raiz(tv), QStringLiteral("btPdf"));
+    QTest::qWait(500);
+    return t;
+}
+
+// Opens the first visible callout button captioned `texto`.
+bool abreCallout(QQuickItem* item, const QString& texto) {
+    return tocaPrimeiro(item, [&](QQuickItem* i) {
+        return i->property("larguraPainel").isValid() && i->property("text").toString() == texto;
+    });
 }
 } // namespace
 
@@ -122,6 +159,12 @@ int main(int argc, char** argv) {
              t->btPesquisar_clickHandler();
          }},
         {"rel-metas.png", [](TrilhoVenda& tv) { tv.navegador().push(QStringLiteral("Rel_Metas")); }},
+        {"salvar-pdf.png", [](TrilhoVenda& tv) { abreDialogoPdf(tv); }},
+        {"pdf-salvo.png",
+         [](TrilhoVenda& tv) {
+             abreDialogoPdf(tv);
+             tocaBotao(raiz(tv), QStringLiteral("salvarDialogo"));
+         }},
     };
     int falhas = 0;
     for (const Cena& c : cenas)
