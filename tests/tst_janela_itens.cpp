@@ -7,6 +7,7 @@
 #include "models/RegistroObservavel.h"
 #include "platform/Navigator.h"
 #include "tst_janela_comum.h"
+#include "views/EstoqueCliente.h"
 #include "views/ItensPedido.h"
 
 #include <QApplication>
@@ -234,6 +235,56 @@ private slots:
             j.toca(j.porNome(QString::fromLatin1(k)));
         QCOMPARE(t->calculadora()->lbExibe(), QStringLiteral("15"));
         QCOMPARE(j.porNome(QStringLiteral("lbExibe"))->property("text").toString(), QStringLiteral("15"));
+    }
+
+    // The stock-count screen shares the picker: at a catalogue of more than two pages it shows
+    // one page at once and the rest as it is scrolled, down to the last product, which is picked.
+    void estoqueSeletorPorPaginas_data() { entradas(); }
+    void estoqueSeletorPorPaginas() {
+        QFETCH(bool, comToque);
+        j.toque = comToque;
+        b.comJanela = true;
+        b.monta({"telas_estoque.sql"});
+        b.amb->executaScript(QStringLiteral(
+            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 95) "
+            "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU, DESPRO, CODFAM, UNDPRO, DISPRO, FATPRO) "
+            "SELECT 3000 + I, 1, 10, PRINTF('PRODUTO %03d', I), 1, 'UN', I, 0 FROM N; "
+            "INSERT INTO F511TAB (CODTAB, CODCCU, CODEMP, CODPRO, DESTAB, PRCVEN, SITALT, NOVPRV, MAXDCT, RJTTAB, "
+            "CODCOS) SELECT 10, 10, 1, CODPRO, 'TABELA', 2, 'S', 2, 5, 0, 1 FROM F511PRO WHERE CODPRO > 3000;"));
+        b.tv->inicia();
+        QVERIFY(j.jan() && QTest::qWaitForWindowExposed(j.jan()));
+        b.popups().fechaTodos();
+        Generico contagem;
+        contagem.VALOR = 101;
+        contagem.DATA = QStringLiteral("2024-03-01");
+        auto* t = b.abre<EstoqueCliente>(QStringLiteral("EstoqueCliente"), QVariant::fromValue(contagem));
+        QVERIFY(t);
+        QQuickItem* produtosBt = nullptr;
+        QTRY_VERIFY((produtosBt = j.comTexto(QStringLiteral("Produtos"))));
+        j.toca(produtosBt);
+        QQuickItem* listar = nullptr;
+        QTRY_VERIFY((listar = j.comTexto(QStringLiteral("Listar"))));
+        j.toca(listar);
+        QQuickItem* spinner = j.porNome(QStringLiteral("spinnerProduto"));
+        QVERIFY(spinner);
+        const int pagina = ProdutoController::tamanhoPagina;
+        QTRY_COMPARE(spinner->property("count").toInt(), pagina);
+        QTRY_VERIFY(!b.tv->produtoController()->contagemPendente());
+        QCOMPARE(spinner->property("count").toInt(), pagina);
+
+        const QPoint c = JanelaTeste::centro(spinner);
+        for (int k = 0;
+             k < 60 && !(spinner->property("atYEnd").toBool() && spinner->property("count").toInt() == 99); ++k) {
+            j.desliza(c + QPoint(0, 70), c - QPoint(0, 70));
+            QTRY_VERIFY(!spinner->property("moving").toBool());
+        }
+        QCOMPARE(spinner->property("count").toInt(), 99); // the fixture's 4 rows of table 10 and the 95
+        QVERIFY(spinner->property("atYEnd").toBool());
+        QQuickItem* ultima = nullptr;
+        QTRY_VERIFY((ultima = JanelaTeste::linha(spinner, 98)));
+        j.toca(ultima);
+        QCOMPARE(t->codPro(), QStringLiteral("3095 - PRODUTO 095"));
+        QCOMPARE(t->indiceProduto(), 98);
     }
 };
 

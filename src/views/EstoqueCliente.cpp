@@ -17,22 +17,20 @@ EstoqueCliente::EstoqueCliente(Navigator& nav, const QVariant& dados, QObject* p
     , m_estoque(controller<EstoqueController>())
     , m_produtos(controller<ProdutoController>())
     , m_familias(controller<FamiliaController>())
-    , m_sel(m_familias) {
+    , m_sel(m_familias)
+    , m_paginas(m_produtos, [this](int inicio, const Filtro& f, Contagem c) { leProdutos(inicio, f, c); }) {
     connect(m_estoque, &EstoqueController::dataProviderChanged, this, [this] {
         m_selecionado = -1;
         emit listasChanged();
         emit alterado();
     });
-    connect(m_produtos, &ProdutoController::dataProviderChanged, this, &EstoqueCliente::listasChanged);
+    connect(&m_paginas, &PaginasProdutos::mudou, this, &EstoqueCliente::listasChanged);
     connect(m_familias, &FamiliaController::dataProviderChanged, this, &EstoqueCliente::listasChanged);
     connect(m_familias, &FamiliaController::dataProviderGrupoChanged, this, &EstoqueCliente::listasChanged);
 }
 
 QVariantList EstoqueCliente::dataProvider() const {
     return m_estoque->dataProviderQml();
-}
-QVariantList EstoqueCliente::produtos() const {
-    return m_produtos->dataProviderQml();
 }
 QVariantList EstoqueCliente::grupos() const {
     return m_familias->dataProviderGrupoQml();
@@ -119,11 +117,20 @@ void EstoqueCliente::btListar_clickHandler() {
     protegido([&] { listaProdutos(); });
 }
 
+// As on the item screen, the picker shows its first page at once and the rest as it scrolls.
 void EstoqueCliente::listaProdutos() {
-    m_produtos->getAll(0, m_codEmp, m_codUsu, m_cliente.CODTAB, m_sel.filtro(m_cliente.CODCLI), QStringLiteral("N"),
-                       QStringLiteral("N"), QStringLiteral("0"), QStringLiteral("0"), QString::number(m_cliente.CODCLI));
+    m_paginas.busca(m_sel.filtro(m_cliente.CODCLI));
     m_sel.iProduto = 0;
     emit alterado();
+}
+
+void EstoqueCliente::leProdutos(int inicio, const Filtro& filtro, Contagem contagem) {
+    m_produtos->getAll(inicio, m_codEmp, m_codUsu, m_cliente.CODTAB, filtro, QStringLiteral("S"), QStringLiteral("N"),
+                       QStringLiteral("0"), QStringLiteral("0"), QString::number(m_cliente.CODCLI), contagem);
+}
+
+void EstoqueCliente::maisProdutos() {
+    m_paginas.mais();
 }
 
 void EstoqueCliente::zeraQuantidade() {

@@ -9,6 +9,7 @@
 #include "models/Grupo.h"
 #include "models/Produto.h"
 #include "views/Tela.h"
+#include "views/componentes/PaginasProdutos.h"
 #include "views/componentes/SeletorProduto.h"
 
 #include <optional>
@@ -34,7 +35,7 @@ class EstoqueCliente : public Tela {
     Q_PROPERTY(int indiceProduto READ indiceProduto NOTIFY alterado)
     Q_PROPERTY(int selecionado READ selecionado WRITE setSelecionado NOTIFY alterado)
     Q_PROPERTY(QVariantList dataProvider READ dataProvider NOTIFY listasChanged)
-    Q_PROPERTY(QVariantList produtos READ produtos NOTIFY listasChanged)
+    Q_PROPERTY(ListaIncremental* produtos READ produtos CONSTANT)
     Q_PROPERTY(QVariantList grupos READ grupos NOTIFY listasChanged)
     Q_PROPERTY(QVariantList familias READ familias NOTIFY listasChanged)
 public:
@@ -49,6 +50,8 @@ public:
     Q_INVOKABLE void ckFamilia_clickHandler(bool marcado);
     Q_INVOKABLE void btListar_clickHandler();
     Q_INVOKABLE void spinnerProduto_clickHandler(int indice);
+    // The picker's list reached its end: the next page of the search.
+    Q_INVOKABLE void maisProdutos();
     Q_INVOKABLE void qtdEst_changeHandler(const QString& texto);
     Q_INVOKABLE void lbQuantidade_clickHandler();
     Q_INVOKABLE void btIncluir_clickHandler();
@@ -83,7 +86,7 @@ public:
     int selecionado() const { return m_selecionado; }
     void setSelecionado(int i);
     QVariantList dataProvider() const;
-    QVariantList produtos() const;
+    ListaIncremental* produtos() { return m_paginas.modelo(); }
     QVariantList grupos() const;
     QVariantList familias() const;
 
@@ -97,6 +100,7 @@ signals:
 
 private:
     void listaProdutos();
+    void leProdutos(int inicio, const Filtro& filtro, Contagem contagem);
     void recarregaContagem();
     void zeraQuantidade();
 
@@ -110,6 +114,7 @@ private:
     Estoque m_pendente;
     std::optional<Produto> m_produtoVo;
     SeletorProduto m_sel;
+    PaginasProdutos m_paginas;
     QString m_titulo = QStringLiteral("Estoque do cliente nº");
     QString m_codPro, m_qtdEst = QStringLiteral("0"), m_datEst;
     bool m_qtdValida = true;

@@ -133,10 +133,12 @@ TelaBase {
                         }
                         ListaSpinner {
                             id: spinnerProduto
+                            objectName: "spinnerProduto"
                             Layout.fillWidth: true
                             implicitHeight: 200
                             model: pagina.tela ? pagina.tela.produtos : []
                             currentIndex: pagina.tela ? pagina.tela.indiceProduto : -1
+                            onAtYEndChanged: if (atYEnd && count > 0) pagina.tela.maisProdutos()
                             delegate: EstoqueClienteInnerClass0 {
                                 selecionada: ListView.isCurrentItem
                                 onSelecionar: pagina.tela.spinnerProduto_clickHandler(index)

@@ -14,7 +14,6 @@
 #include "platform/Popups.h"
 #include "views/componentes/Formato.h"
 
-#include <QScopeGuard>
 #include <QVariantMap>
 #include <cmath>
 #include <utility>
@@ -43,14 +42,14 @@ ItensPedido::ItensPedido(Navigator& nav, const QVariant& dados, QObject* parent)
     , m_familias(controller<FamiliaController>())
     , m_clientes(controller<ClienteController>())
     , m_calculadora(controller<UsuarioController>())
-    , m_sel(m_familias) {
+    , m_sel(m_familias)
+    , m_paginas(m_produtos, [this](int inicio, const Filtro& f, Contagem c) { leProdutos(inicio, f, c); }) {
     connect(m_itens, &ItemController::dataProviderChanged, this, [this] {
         m_selecionado = -1;
         emit listasChanged();
         emit alterado();
     });
-    connect(m_produtos, &ProdutoController::dataProviderChanged, this, &ItensPedido::produtosMudaram);
-    connect(m_produtos, &BaseController::contagemPronta, this, &ItensPedido::produtosContados);
+    connect(&m_paginas, &PaginasProdutos::mudou, this, &ItensPedido::listasChanged);
     connect(m_produtos, &ProdutoController::dataProviderComissaoChanged, this, &ItensPedido::listasChanged);
     connect(m_familias, &FamiliaController::dataProviderChanged, this, &ItensPedido::listasChanged);
     connect(m_familias, &FamiliaController::dataProviderGrupoChanged, this, &ItensPedido::listasChanged);
@@ -190,64 +189,19 @@ void ItensPedido::calloutbuttonProduto_openHandler() {
 // The picker lists one page at once and its count off the screen's thread; the spinner asks for
 // the later pages as it scrolls, so a large catalogue does not hold the screen.
 void ItensPedido::listaProdutos() {
-    m_filtroProdutos = m_sel.filtro(m_clienteVo.CODCLI);
-    m_buscaPaginada = true;
-    const auto fim = qScopeGuard([&] { m_buscaPaginada = false; });
-    leProdutos(0, Contagem::Adiada);
+    m_paginas.busca(m_sel.filtro(m_clienteVo.CODCLI));
     m_sel.iProduto = 0;
     emit alterado();
 }
 
-void ItensPedido::leProdutos(int inicio, Contagem contagem) {
-    m_produtos->getAll(inicio, QString::number(m_codEmp), QString::number(m_codUsu), m_clienteVo.CODTAB,
-                       m_filtroProdutos, QStringLiteral("S"), m_pedidoVo.RETPDV,
-                       QString::number(m_pedidoVo.CODCON), QString::number(m_pedidoVo.CODOPE),
-                       QString::number(m_clienteVo.CODCLI), contagem);
-}
-
-void ItensPedido::produtosMudaram() {
-    if (m_acrescentando)
-        return;
-    // Only the picker's own search pages; any other list of the store (a taken-back item's
-    // product, another screen's list) is shown whole.
-    const auto& l = m_produtos->dataProvider();
-    const bool paginada = std::exchange(m_buscaPaginada, false);
-    m_maisPedido = false;
-    // The count cannot say where the list ends (it may count products that are not listed, and
-    // a product with two promotions is listed twice), so a short page does.
-    m_listaProdutos.define(m_produtos->dataProviderQml(),
-                           paginada && l && l->size() == ProdutoController::tamanhoPagina);
-    emit listasChanged();
-}
-
-void ItensPedido::produtosContados() {
-    if (std::exchange(m_maisPedido, false))
-        maisProdutos();
+void ItensPedido::leProdutos(int inicio, const Filtro& filtro, Contagem contagem) {
+    m_produtos->getAll(inicio, QString::number(m_codEmp), QString::number(m_codUsu), m_clienteVo.CODTAB, filtro,
+                       QStringLiteral("S"), m_pedidoVo.RETPDV, QString::number(m_pedidoVo.CODCON),
+                       QString::number(m_pedidoVo.CODOPE), QString::number(m_clienteVo.CODCLI), contagem);
 }
 
 void ItensPedido::maisProdutos() {
-    const auto& l = m_produtos->dataProvider();
-    if (!l || !m_listaProdutos.haMais())
-        return;
-    // The page waits for the count, which comes within a moment, so that the count of the list
-    // is not asked for again.
-    if (m_produtos->contagemPendente()) {
-        m_maisPedido = true;
-        return;
-    }
-    QList<Produto> todas = *l;
-    const int total = todas.first().NUMREG;
-    protegido([&] {
-        m_acrescentando = true;
-        const auto fim = qScopeGuard([&] { m_acrescentando = false; });
-        leProdutos(int(todas.size()), Contagem::sabida(total));
-        const std::optional<QList<Produto>> pagina = m_produtos->dataProvider();
-        if (pagina)
-            todas += *pagina;
-        const bool haMais = pagina && pagina->size() == ProdutoController::tamanhoPagina;
-        m_produtos->setDataProvider(std::move(todas));
-        m_listaProdutos.acrescenta(Registro::paraQml(pagina), haMais);
-    });
+    m_paginas.mais();
 }
 
 void ItensPedido::ckGrupo_clickHandler(bool marcado) {

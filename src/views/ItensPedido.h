@@ -15,6 +15,7 @@
 #include "views/Calculadora.h"
 #include "views/Tela.h"
 #include "views/componentes/ListaIncremental.h"
+#include "views/componentes/PaginasProdutos.h"
 #include "views/componentes/Paginador.h"
 #include "views/componentes/SeletorProduto.h"
 
@@ -156,7 +157,7 @@ public:
     int selecionado() const { return m_selecionado; }
     void setSelecionado(int i);
     QVariantList dataProvider() const;
-    ListaIncremental* produtos() { return &m_listaProdutos; }
+    ListaIncremental* produtos() { return m_paginas.modelo(); }
     QVariantList comissoes() const;
     QVariantList grupos() const;
     QVariantList familias() const;
@@ -191,9 +192,7 @@ private:
     void carregaPagina();
     void defineTotais(double totPdf, double totFlx);
     void listaProdutos();
-    void leProdutos(int inicio, Contagem contagem);
-    void produtosMudaram();
-    void produtosContados();
+    void leProdutos(int inicio, const Filtro& filtro, Contagem contagem);
     void voltaAoCabecalho();
     void semRegistro(const QString& mensagem);
     void recusa(const QString& mensagem, bool quebra = true);
@@ -207,12 +206,7 @@ private:
     QPointer<RegistroObservavel> m_pedido;
     Calculadora m_calculadora;
     SeletorProduto m_sel;
-    // The picker's rows so far; later pages come from the condition of the last search.
-    ListaIncremental m_listaProdutos;
-    Filtro m_filtroProdutos;
-    bool m_buscaPaginada = false; // the list being loaded is the picker's first page
-    bool m_acrescentando = false; // a later page is being loaded and appended
-    bool m_maisPedido = false;    // the spinner reached the end before the count came
+    PaginasProdutos m_paginas;
     Paginador m_pag{tamanhoPagina};
 
     int m_codEmp = 0;
