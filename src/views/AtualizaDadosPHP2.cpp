@@ -179,15 +179,15 @@ void AtualizaDadosPHP2::recarregaUsuarios(bool mantemSemLinhas) {
 
 void AtualizaDadosPHP2::conclui() {
     habilita();
+    // The screen below reads the user the run brought (its date, its name): reload it first.
+    protegido([&] { recarregaUsuarios(false); });
     // The completion may rebuild the screen below; keep what closing needs first.
     QPointer<AtualizaDadosPHP2> self(this);
     auto fOK = m_fOK;
     if (fOK)
         fOK();
-    if (!self)
-        return;
-    protegido([&] { recarregaUsuarios(false); });
-    fecha();
+    if (self)
+        fecha();
 }
 
 void AtualizaDadosPHP2::btCancela_clickHandler() {

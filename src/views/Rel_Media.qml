@@ -22,7 +22,7 @@ QuadroRelatorio {
             model: pagina.tela ? pagina.tela.TipoList : []
             currentIndex: pagina.tela ? pagina.tela.indiceMedia : -1
             onTocou: (indice) => pagina.tela.spinnerMedia_clickHandler(indice)
-            onDuploToque: calloutbuttonMedia.fecha()
+            escolha: calloutbuttonMedia
         }
     }
     BotaoPesquisar {
