@@ -163,6 +163,7 @@ TelaBase {
                             papel: "NOMCID"
                             model: pagina.tela ? pagina.tela.cidades : []
                             currentIndex: pagina.tela ? pagina.tela.indiceCidade : -1
+                            indiceDaTela: true
                             onTocou: (indice) => pagina.tela.spinnerCidade_clickHandler(indice)
                             escolha: cidade
                         }

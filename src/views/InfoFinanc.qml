@@ -94,6 +94,7 @@ TelaBase {
                 }
                 CaixaOpcoes {
                     id: ordem
+                    objectName: "ordenacao"
                     Layout.fillWidth: true
                     model: pagina.tela ? pagina.tela.ordenacao : []
                     currentIndex: pagina.tela ? pagina.tela.indiceOrdenacao : -1

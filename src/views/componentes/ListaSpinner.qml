@@ -10,6 +10,9 @@ ListView {
     property string papel: ""
     // The picker this list completes (a CampoEscolha or a Callout): a tap closes it.
     property var escolha: null
+    // The screen binds currentIndex to the entry it keeps; otherwise a picker's list starts
+    // every new model with nothing chosen (the view alone would mark its first entry).
+    property bool indiceDaTela: false
     signal tocou(int indice)
     signal duploToque(int indice)
 
@@ -17,6 +20,7 @@ ListView {
     implicitHeight: 176
     clip: true
     currentIndex: -1
+    onModelChanged: if (escolha && !indiceDaTela) currentIndex = -1
     highlightMoveDuration: 0
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}

@@ -43,6 +43,7 @@ CampoEscolha {
         papel: "LSTCLI"
         model: seletor.tela ? seletor.tela.clientes : []
         currentIndex: seletor.tela ? seletor.tela.indiceCliente : -1
+        indiceDaTela: true
         onTocou: (indice) => seletor.tela.spinnerCliente_clickHandler(indice)
         escolha: seletor
     }
