@@ -18,7 +18,10 @@ struct JanelaTeste {
     QQuickWindow* jan() const { return qobject_cast<QQuickWindow*>(b.tv->engine()->rootObjects().value(0)); }
     // The window's layouts have run: items stand where they are shown and lists hold their rows.
     // A loaded machine may not have run that pass yet when a screen or panel has just opened.
-    bool pronta() const { return QQuickTest::qWaitForPolish(jan()); }
+    // A pop-up just opened takes taps once its guard against a late second tap is gone.
+    bool pronta() const {
+        return QQuickTest::qWaitForPolish(jan()) && QTest::qWaitFor([this] { return !porNome(QStringLiteral("guardaToque")); });
+    }
 
     static QQuickItem* acha(QQuickItem* i, const std::function<bool(QQuickItem*)>& casa) {
         if (!i || !i->isVisible())

@@ -131,7 +131,7 @@ private slots:
         login->btOk_clickHandler();
         auto* p = popup();
         QVERIFY(p);
-        QVERIFY(!p->temConclusao());
+        QVERIFY(p->temConclusao()); // it brings the typed name back to the login
         QVERIFY(p->status());
         QVERIFY(p->camposHabilitados());
         QVERIFY(!p->btEnviarHabilitado());
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(amb->linhas("SELECT CODUSU, NOMUSU, SISATU, DATATL FROM F599USU ORDER BY CODUSU"),
                  (QStringList{"15|JOANA|S|2024-03-07", "99999|ADMIN|S|NULL"}));
 
-        login->setNomUsu(EmpresaExemplo::nomeUsuario());
+        QCOMPARE(login->nomUsu(), EmpresaExemplo::nomeUsuario());
         login->setSenUsu(EmpresaExemplo::senha());
         login->btOk_clickHandler();
         auto* menu = tv->navegador().atual<MenuPrincipal>();

@@ -49,11 +49,17 @@ private:
     static QPoint centro(QQuickItem* i) {
         return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
     }
+    // A new pop-up takes taps a moment after it shows, as a person sees it settle.
+    static void esperaPopup(QQuickWindow* w) {
+        QTRY_VERIFY(!acha(w->contentItem(), QStringLiteral("guardaToque")));
+    }
     static void toca(QQuickWindow* w, QQuickItem* i) {
+        esperaPopup(w);
         QTest::mouseClick(w, Qt::LeftButton, {}, centro(i));
         QTest::qWait(30);
     }
     void tocaComDedo(QQuickWindow* w, QQuickItem* i) {
+        esperaPopup(w);
         QTest::touchEvent(w, toque).press(0, centro(i), w);
         QTest::touchEvent(w, toque).release(0, centro(i), w);
         QTest::qWait(30);
@@ -116,7 +122,7 @@ private slots:
         QQuickItem* nome = acha(w->contentItem(), QStringLiteral("nomUsu"));
         QQuickItem* senha = acha(w->contentItem(), QStringLiteral("senUsu"));
         QVERIFY(nome && senha);
-        digita(w, nome, EmpresaExemplo::nomeUsuario());
+        QCOMPARE(nome->property("text").toString(), EmpresaExemplo::nomeUsuario()); // typed in the pop-up
         digita(w, senha, EmpresaExemplo::senha());
         toca(w, acha(w->contentItem(), QStringLiteral("btOk")));
         QTRY_COMPARE(tv.navegador().nome(), QStringLiteral("MenuPrincipal"));

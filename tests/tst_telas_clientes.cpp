@@ -277,7 +277,7 @@ private slots:
         t->spinnerEstado_clickHandler(7);
         t->calloutCidade_openHandler();
         QCOMPARE(t->indiceEstado(), estado);
-        QCOMPARE(t->indiceCidade(), 0);
+        QCOMPARE(t->indiceCidade(), -1); // listed, nothing picked yet
     }
 
     void cidade_buscaETapa() {

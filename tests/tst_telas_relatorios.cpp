@@ -328,7 +328,7 @@ private slots:
         t->btListar_clickHandler();
         // CPF/CNPJ or code beginning with 12, by name: the device customer's CPF is 123...
         QCOMPARE(codigosNoSeletor(), (QStringList{"120", "1234", "0", "12", "1200"}));
-        QCOMPARE(t->indiceCliente(), 0);
+        QCOMPARE(t->indiceCliente(), -1); // listed, nothing picked yet
         t->setSearchDES("PADARIA");
         t->btListar_clickHandler();
         QCOMPARE(codigosNoSeletor(), (QStringList{"12", "1200"}));

@@ -181,15 +181,15 @@ void AtualizaDadosPHP2::conclui() {
     habilita();
     // Typed orders that could not go must not wait unseen: one alert over the screen below.
     const QString retidos = m_sinc->avisoPedidosRetidos();
+    // The screen below reads the user the run brought (its date, its name): reload it first.
+    protegido([&] { recarregaUsuarios(false); });
     // The completion may rebuild the screen below; keep what closing needs first.
     QPointer<AtualizaDadosPHP2> self(this);
     auto fOK = m_fOK;
     if (fOK)
         fOK();
-    if (self) {
-        protegido([&] { recarregaUsuarios(false); });
+    if (self)
         fecha();
-    }
     if (!retidos.isEmpty())
         MyAlert::show(retidos, QStringLiteral("Informação"), nullptr, false);
 }

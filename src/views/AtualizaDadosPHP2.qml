@@ -12,13 +12,24 @@ AlertaSkin {
     fechavel: false
     larguraJanela: Math.min(width - 24, 520)
 
+    function focaCampo() {
+        if (pagina.tela && pagina.tela.foco === "senUsu")
+            senUsu.forceActiveFocus()
+        else
+            nomUsu.forceActiveFocus()
+    }
     Connections {
         target: pagina.tela
-        function onFocoChanged() {
-            if (pagina.tela.foco === "senUsu")
-                senUsu.forceActiveFocus()
-            else
-                nomUsu.forceActiveFocus()
+        function onFocoChanged() { pagina.focaCampo() }
+    }
+    // An alert over this pop-up closed: the field it named has the focus again.
+    Connections {
+        target: Popups
+        function onItensChanged() {
+            const itens = Popups.itens
+            if (pagina.tela && pagina.tela.foco !== "" && itens.length > 0
+                    && itens[itens.length - 1].tela === pagina.tela)
+                pagina.focaCampo()
         }
     }
 

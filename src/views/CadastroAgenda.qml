@@ -100,7 +100,7 @@ TelaBase {
                 text: pagina.tela ? pagina.tela.desEve : ""
                 onTextChanged: if (pagina.tela && text !== pagina.tela.desEve) pagina.tela.desEve = text
             }
-            CheckBox {
+            CaixaMarcacao {
                 text: "Lembrar antes do evento"
                 checked: pagina.tela ? pagina.tela.ckLembrete : false
                 onToggled: pagina.tela.ckLembrete_changeHandler(checked)
@@ -116,7 +116,7 @@ TelaBase {
                     model: pagina.tela ? pagina.tela.lembretes : []
                     currentIndex: -1
                     onTocou: (indice) => pagina.tela.spinnerHoraLem_clickHandler(indice)
-                    onDuploToque: lembrete.fecha()
+                    escolha: lembrete
                 }
             }
         }

@@ -241,7 +241,7 @@ void CadastroClientes::carregaCidades(const QString& inicioNome, bool porNome) {
         const QString uf = estados().value(m_iEstado);
         m_cidades->getAll(porNome ? CidadeController::porEstadoENome(uf, inicioNome)
                                   : CidadeController::porEstado(uf));
-        m_iCidade = 0;
+        m_iCidade = -1; // nothing picked until a city is tapped
         emit alterado();
     });
 }

@@ -72,13 +72,13 @@ TelaBase {
                     id: pessoa
                     anchors.fill: parent
                     anchors.margins: 4
-                    RadioButton {
+                    BotaoOpcao {
                         text: "Pessoa física"
                         enabled: pagina.livre
                         checked: pagina.tela ? pagina.tela.tipPes === "F" : false
                         onClicked: pagina.tela.rbTipo_clickHandler("F")
                     }
-                    RadioButton {
+                    BotaoOpcao {
                         text: "Pessoa jurídica"
                         enabled: pagina.livre
                         checked: pagina.tela ? pagina.tela.tipPes === "J" : false
@@ -97,7 +97,7 @@ TelaBase {
                     implicitHeight: 132
                     model: pagina.tela ? pagina.tela.situacoes : []
                     onTocou: (indice) => pagina.tela.spinnerSituacao_clickHandler(indice)
-                    onDuploToque: situacao.fecha()
+                    escolha: situacao
                 }
             }
             CampoEscolha {
@@ -111,7 +111,7 @@ TelaBase {
                     papel: "DESTIP"
                     model: pagina.tela ? pagina.tela.tipos : []
                     onTocou: (indice) => pagina.tela.spinnerTipo_clickHandler(indice)
-                    onDuploToque: tipo.fecha()
+                    escolha: tipo
                 }
             }
             CampoForm { tela: pagina.tela; campo: "ENDEND"; rotulo: "Endereço"; editavel: pagina.livre }
@@ -163,8 +163,9 @@ TelaBase {
                             papel: "NOMCID"
                             model: pagina.tela ? pagina.tela.cidades : []
                             currentIndex: pagina.tela ? pagina.tela.indiceCidade : -1
+                            indiceDaTela: true
                             onTocou: (indice) => pagina.tela.spinnerCidade_clickHandler(indice)
-                            onDuploToque: cidade.fecha()
+                            escolha: cidade
                         }
                     }
                 }

@@ -120,7 +120,7 @@ TelaBase {
                     papel: "LSTCLI2"
                     model: pagina.tela ? pagina.tela.clientes : []
                     onTocou: (indice) => pagina.tela.selecionaCliente(indice)
-                    onDuploToque: cliente.fecha()
+                    escolha: cliente
                 }
             }
             Label { text: pagina.campos.codCid || ""; color: "#4A5560" }
@@ -162,7 +162,7 @@ TelaBase {
                     papel: "DESTRA"
                     model: pagina.tela ? pagina.tela.transacoes : []
                     onTocou: (indice) => pagina.tela.spinnerTransacao_clickHandler(indice)
-                    onDuploToque: transacao.fecha()
+                    escolha: transacao
                 }
             }
             CampoEscolha {
@@ -179,7 +179,7 @@ TelaBase {
                     papel: "NOMOPE"
                     model: pagina.tela ? pagina.tela.operacoes : []
                     onTocou: (indice) => pagina.tela.spinnerOperacao_clickHandler(indice)
-                    onDuploToque: operacao.fecha()
+                    escolha: operacao
                 }
             }
             CampoEscolha {
@@ -196,18 +196,18 @@ TelaBase {
                     papel: "DESCON"
                     model: pagina.tela ? pagina.tela.condicoes : []
                     onTocou: (indice) => pagina.tela.spinnerCondicao_clickHandler(indice)
-                    onDuploToque: condicao.fecha()
+                    escolha: condicao
                 }
             }
             RowLayout {
-                CheckBox {
+                CaixaMarcacao {
                     objectName: "ckRetirar"
                     text: "Retirar"
                     enabled: pagina.livre
                     checked: pagina.tela ? pagina.tela.ckRetirar : false
                     onToggled: pagina.tela.ckRetirar_changeHandler(checked)
                 }
-                CheckBox {
+                CaixaMarcacao {
                     objectName: "ckOrcamento"
                     text: "Orçamento"
                     enabled: pagina.livre

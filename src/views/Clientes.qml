@@ -37,7 +37,7 @@ TelaBase {
                 onTextEdited: pagina.tela.searchCOD = text
             }
             Rotulo { text: "Situação" }
-            ComboBox {
+            CaixaOpcoes {
                 Layout.fillWidth: true
                 model: pagina.tela ? pagina.tela.situacoes : []
                 currentIndex: pagina.tela ? pagina.tela.indiceSituacao : 0

@@ -85,7 +85,7 @@ TelaBase {
                             ColumnLayout {
                                 Layout.preferredWidth: 1
                                 Layout.fillWidth: true
-                                CheckBox {
+                                CaixaMarcacao {
                                     text: "Grupo"
                                     checked: pagina.tela ? pagina.tela.ckGrupo : false
                                     onToggled: pagina.tela.ckGrupo_clickHandler(checked)
@@ -102,7 +102,7 @@ TelaBase {
                             ColumnLayout {
                                 Layout.preferredWidth: 1
                                 Layout.fillWidth: true
-                                CheckBox {
+                                CaixaMarcacao {
                                     text: "Família"
                                     checked: pagina.tela ? pagina.tela.ckFamilia : false
                                     onToggled: pagina.tela.ckFamilia_clickHandler(checked)
@@ -119,7 +119,7 @@ TelaBase {
                         }
                         RowLayout {
                             Layout.fillWidth: true
-                            CheckBox {
+                            CaixaMarcacao {
                                 text: "Já comprados"
                                 Layout.fillWidth: true
                                 checked: pagina.tela ? pagina.tela.ckUltPrc : false

@@ -59,7 +59,7 @@ TelaBase {
                     }
                 }
             }
-            CheckBox {
+            CaixaMarcacao {
                 text: "Somente vencidos"
                 checked: pagina.tela ? pagina.tela.ckVencidos : false
                 onToggled: pagina.tela.ckVencidos = checked
@@ -92,8 +92,9 @@ TelaBase {
                     text: "Ordenar por"
                     color: "#4A5560"
                 }
-                ComboBox {
+                CaixaOpcoes {
                     id: ordem
+                    objectName: "ordenacao"
                     Layout.fillWidth: true
                     model: pagina.tela ? pagina.tela.ordenacao : []
                     currentIndex: pagina.tela ? pagina.tela.indiceOrdenacao : -1

@@ -152,7 +152,7 @@ TelaBase {
                             ColumnLayout {
                                 Layout.preferredWidth: 1
                                 Layout.fillWidth: true
-                                CheckBox {
+                                CaixaMarcacao {
                                     text: "Grupo"
                                     checked: pagina.tela ? pagina.tela.ckGrupo : false
                                     onToggled: pagina.tela.ckGrupo_clickHandler(checked)
@@ -169,7 +169,7 @@ TelaBase {
                             ColumnLayout {
                                 Layout.preferredWidth: 1
                                 Layout.fillWidth: true
-                                CheckBox {
+                                CaixaMarcacao {
                                     text: "Família"
                                     checked: pagina.tela ? pagina.tela.ckFamilia : false
                                     onToggled: pagina.tela.ckFamilia_clickHandler(checked)
@@ -186,7 +186,7 @@ TelaBase {
                         }
                         RowLayout {
                             Layout.fillWidth: true
-                            CheckBox {
+                            CaixaMarcacao {
                                 text: "Já comprados"
                                 Layout.fillWidth: true
                                 checked: pagina.tela ? pagina.tela.ckUltPrc : false
@@ -218,6 +218,7 @@ TelaBase {
                         id: calloutbuttonTabela
                         objectName: "calloutbuttonTabela"
                         text: "Faixa"
+                        fechavel: true
                         larguraPainel: Math.min(pagina.width - 24, 340) // room for a whole band caption
                         onAbriu: pagina.tela.calloutbuttonTabela_openHandler()
                         ListaSpinner {
@@ -237,6 +238,7 @@ TelaBase {
                                 onClicked: {
                                     pagina.tela.spinnerComissao_clickHandler(index)
                                     ListView.view.currentIndex = index
+                                    calloutbuttonTabela.escolheu()
                                 }
                                 onDoubleClicked: calloutbuttonTabela.fecha()
                             }

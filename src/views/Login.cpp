@@ -4,6 +4,7 @@
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 #include "views/AlterarSenha.h"
+#include "views/AtualizaDadosPHP2.h"
 
 #include <QPointer>
 
@@ -62,9 +63,17 @@ void Login::defineUsuarioVo(const Usuario& u) {
 }
 
 void Login::abreSincronizacao() {
-    // Opened without a completion function: the run brings the first user, Login stays below.
-    if (Navigator::registradas().contains(kSincronizacao))
-        popups().abreTela(kSincronizacao);
+    // The run brings the first user and Login stays below: its name field then shows the name
+    // that was typed in the pop-up.
+    if (!Navigator::registradas().contains(kSincronizacao))
+        return;
+    QPointer<Login> self(this);
+    AtualizaDadosPHP2::show(popups(), [self] {
+        if (!self)
+            return;
+        if (const Usuario* u = self->controller<UsuarioController>()->usuarioAtual())
+            self->setNomUsu(u->NOMUSU);
+    });
 }
 
 void Login::btOk_clickHandler() {

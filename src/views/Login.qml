@@ -17,20 +17,26 @@ Page {
         }
     }
 
-    Component.onCompleted: {
-        if (nomUsu.text === "")
-            nomUsu.forceActiveFocus()
-        else
+    // The field the screen names, else the first one still empty.
+    function focaCampo() {
+        const foco = pagina.tela ? pagina.tela.foco : ""
+        if (foco === "senUsu" || (foco === "" && nomUsu.text !== ""))
             senUsu.forceActiveFocus()
+        else
+            nomUsu.forceActiveFocus()
     }
+    Component.onCompleted: focaCampo()
 
     Connections {
         target: pagina.tela
-        function onFocoChanged() {
-            if (pagina.tela.foco === "senUsu")
-                senUsu.forceActiveFocus()
-            else
-                nomUsu.forceActiveFocus()
+        function onFocoChanged() { pagina.focaCampo() }
+    }
+    // The last pop-up closed (an alert, the synchronisation): the focus comes back to the field.
+    Connections {
+        target: Popups
+        function onItensChanged() {
+            if (Popups.quantidade === 0)
+                pagina.focaCampo()
         }
     }
 

@@ -27,8 +27,17 @@ TelaBase {
         TabBar {
             id: abas
             Layout.fillWidth: true
-            TabButton { text: "Recebidas (" + (pagina.tela ? pagina.tela.dataProviderRecebida.length : 0) + ")" }
-            TabButton { text: "Enviadas (" + (pagina.tela ? pagina.tela.dataProviderEnviada.length : 0) + ")" }
+            // Finger-sized tabs.
+            TabButton {
+                text: "Recebidas (" + (pagina.tela ? pagina.tela.dataProviderRecebida.length : 0) + ")"
+                implicitHeight: 48
+                font.pixelSize: 16
+            }
+            TabButton {
+                text: "Enviadas (" + (pagina.tela ? pagina.tela.dataProviderEnviada.length : 0) + ")"
+                implicitHeight: 48
+                font.pixelSize: 16
+            }
         }
 
         StackLayout {

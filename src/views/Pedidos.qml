@@ -71,7 +71,7 @@ TelaBase {
                 currentIndex: pagina.tela ? pagina.tela.indiceSituacao : 0
                 onTocou: (indice) => pagina.tela.spinnerSituacao_clickHandler(indice)
             }
-            CheckBox {
+            CaixaMarcacao {
                 text: "Somente orçamentos"
                 checked: pagina.tela ? pagina.tela.ckOrcamento : false
                 onToggled: pagina.tela.ckOrcamento = checked

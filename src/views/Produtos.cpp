@@ -14,8 +14,16 @@ Produtos::Produtos(Navigator& nav, const QVariant& dados, QObject* parent)
     , m_produtos(controller<ProdutoController>())
     , m_familias(controller<FamiliaController>())
     , m_tabelas(controller<TabelaController>()) {
+    // A new list holds no tapped row: its details go with it.
     connect(m_produtos, &ProdutoController::dataProviderChanged, this, [this] {
         m_selecionado = -1;
+        m_produtoVo.reset();
+        m_famPro.clear();
+        m_estPro.clear();
+        m_prcTab.clear();
+        m_datAlt.clear();
+        m_novPrv.clear();
+        m_desCos.clear();
         emit dataProviderChanged();
         emit alterado();
     });

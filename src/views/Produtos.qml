@@ -78,7 +78,7 @@ TelaBase {
                 onTocou: (indice) => pagina.tela.spinnerTabela_clickHandler(indice)
                 onDuploToque: filtro.fecha()
             }
-            CheckBox {
+            CaixaMarcacao {
                 text: "Alterados nos últimos 5 dias"
                 checked: pagina.tela ? pagina.tela.ckAlteracao : false
                 onToggled: pagina.tela.ckAlteracao = checked

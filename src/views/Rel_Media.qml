@@ -21,8 +21,9 @@ QuadroRelatorio {
             implicitHeight: 140
             model: pagina.tela ? pagina.tela.TipoList : []
             currentIndex: pagina.tela ? pagina.tela.indiceMedia : -1
+            indiceDaTela: true
             onTocou: (indice) => pagina.tela.spinnerMedia_clickHandler(indice)
-            onDuploToque: calloutbuttonMedia.fecha()
+            escolha: calloutbuttonMedia
         }
     }
     BotaoPesquisar {

@@ -37,7 +37,7 @@ QuadroRelatorio {
     }
     RowLayout {
         Layout.fillWidth: true
-        CheckBox {
+        CaixaMarcacao {
             objectName: "ckEstoque"
             text: "Somente produtos com estoque"
             Layout.fillWidth: true

@@ -58,7 +58,7 @@ TelaBase {
                 papel: "TEXTO"
                 model: pagina.tela ? pagina.tela.vendedores : []
                 onTocou: (indice) => pagina.tela.spinnerVendedor_clickHandler(indice)
-                onDuploToque: vendedor.fecha()
+                escolha: vendedor
             }
         }
         Rotulo { text: "Data do pedido" }

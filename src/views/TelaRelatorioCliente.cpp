@@ -15,7 +15,7 @@ QVariantList TelaRelatorioCliente::clientes() const {
 void TelaRelatorioCliente::lista() {
     protegido([&] {
         m_clienteController->getAll(0, usuarioVo().CODEMP, ClienteController::filtroBusca(m_searchCPF, m_searchDES));
-        m_indiceCliente = m_clienteController->dataProvider() ? 0 : -1;
+        m_indiceCliente = -1; // nothing picked until a row is tapped
         emit alterado();
     });
 }

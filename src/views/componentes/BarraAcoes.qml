@@ -65,8 +65,9 @@ ToolBar {
             Menu {
                 id: menuVisao
                 y: parent.height
-                MenuItem { text: "Página anterior"; onTriggered: barra.anterior() }
-                MenuItem { text: "Próxima página"; onTriggered: barra.proxima() }
+                // Rows a finger can hit.
+                MenuItem { text: "Página anterior"; implicitHeight: 48; font.pixelSize: 16; onTriggered: barra.anterior() }
+                MenuItem { text: "Próxima página"; implicitHeight: 48; font.pixelSize: 16; onTriggered: barra.proxima() }
             }
         }
     }

@@ -3,11 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // A callout drop-down: a button that opens a panel below itself holding the screen's inputs
-// and spinner lists. The screen's handler for the opening runs through `abriu`.
+// and spinner lists. The screen's handler for the opening runs through `abriu`. While it is open
+// the screen below takes no tap: a tap outside only closes it.
 Button {
     id: botao
     property real larguraPainel: 320
     property bool naBarra: false
+    // A picker: a close button at the panel's top, and a choice made closes it (escolheu).
+    property bool fechavel: false
     default property alias conteudo: corpo.data
     signal abriu()
     signal fechou()
@@ -39,7 +42,18 @@ Button {
         painel.open()
         abriu()
     }
-    function fecha() { painel.close() }
+    function fecha() {
+        fechaDepois.stop()
+        painel.close()
+    }
+    // A choice was made: closes once a double tap can no longer follow, so the second tap of one
+    // still lands on the list and not on what the panel covered.
+    function escolheu() { fechaDepois.restart() }
+    Timer {
+        id: fechaDepois
+        interval: Qt.styleHints.mouseDoubleClickInterval
+        onTriggered: painel.close()
+    }
 
     Popup {
         id: painel
@@ -47,10 +61,14 @@ Button {
         width: botao.larguraPainel
         margins: 4
         padding: 12
-        modal: false
+        modal: true
+        dim: false
         focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-        onClosed: botao.fechou()
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: {
+            fechaDepois.stop()
+            botao.fechou()
+        }
         background: Rectangle {
             color: "#FFFFFF"
             radius: 6
@@ -58,15 +76,31 @@ Button {
         }
         // Tall contents scroll inside the panel instead of running off the screen.
         height: Math.min(implicitHeight, (Overlay.overlay ? Overlay.overlay.height : 800) - 72)
-        contentItem: Flickable {
-            clip: true
-            implicitHeight: corpo.implicitHeight
-            contentHeight: corpo.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            ColumnLayout {
-                id: corpo
-                width: painel.availableWidth
-                spacing: 8
+        contentItem: ColumnLayout {
+            spacing: 4
+            Button {
+                objectName: "btFechar"
+                visible: botao.fechavel
+                text: "Fechar"
+                flat: true
+                font.pixelSize: 15
+                Layout.alignment: Qt.AlignRight
+                Layout.preferredHeight: 48
+                Layout.preferredWidth: 96
+                onClicked: botao.fecha()
+            }
+            Flickable {
+                clip: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                implicitHeight: corpo.implicitHeight
+                contentHeight: corpo.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                ColumnLayout {
+                    id: corpo
+                    width: painel.availableWidth
+                    spacing: 8
+                }
             }
         }
     }

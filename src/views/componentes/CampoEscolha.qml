@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // A captioned display field set only through a picker: the text, tinted, and the callout
-// button that opens the picker's panel (its contents are this item's children).
+// button that opens the picker's panel (its contents are this item's children). A spinner whose
+// `escolha` is this field closes the panel when an entry is tapped.
 ColumnLayout {
     id: raiz
     property string rotulo
@@ -14,6 +15,7 @@ ColumnLayout {
     default property alias conteudo: botao.conteudo
     signal abriu()
     function fecha() { botao.fecha() }
+    function escolheu() { botao.escolheu() }
     spacing: 2
     Layout.fillWidth: true
     Rotulo { text: raiz.rotulo }
@@ -31,6 +33,7 @@ ColumnLayout {
             text: "Escolher"
             enabled: raiz.editavel
             larguraPainel: raiz.larguraPainel
+            fechavel: true
             onAbriu: raiz.abriu()
         }
     }

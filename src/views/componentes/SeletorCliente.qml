@@ -5,7 +5,7 @@ import TrilhoVenda
 
 // The customer picker of the customer reports: the chosen customer's list text and the
 // drop-down with the CPF/CNPJ-or-code and name inputs, the list button and the customer list
-// (tap chooses, double tap closes).
+// (a tap chooses and closes).
 CampoEscolha {
     id: seletor
     property var tela
@@ -43,7 +43,8 @@ CampoEscolha {
         papel: "LSTCLI"
         model: seletor.tela ? seletor.tela.clientes : []
         currentIndex: seletor.tela ? seletor.tela.indiceCliente : -1
+        indiceDaTela: true
         onTocou: (indice) => seletor.tela.spinnerCliente_clickHandler(indice)
-        onDuploToque: seletor.fecha()
+        escolha: seletor
     }
 }
