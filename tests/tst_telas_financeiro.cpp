@@ -3,7 +3,7 @@
 #include "controllers/FinanceiroController.h"
 #include "tst_telas_comum.h"
 #include "views/InfoFinanc.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <QTest>
 

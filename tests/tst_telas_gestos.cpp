@@ -14,7 +14,7 @@
 #include "views/Produtos.h"
 #include "views/SenhaSupervisor.h"
 #include "views/Tela.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <QApplication>
 #include <QHash>

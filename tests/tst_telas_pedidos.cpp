@@ -10,7 +10,7 @@
 #include "views/Pedidos.h"
 #include "views/SenhaSupervisor.h"
 #include "views/componentes/Cores.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "models/Generico.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <QPointer>
 

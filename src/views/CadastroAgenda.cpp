@@ -5,7 +5,7 @@
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 #include "views/componentes/Cores.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 namespace {
 const QStringList camposTingidos{QStringLiteral("datEve"), QStringLiteral("horEve"), QStringLiteral("titEve"),

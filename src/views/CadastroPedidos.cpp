@@ -9,7 +9,7 @@
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 #include "views/componentes/Cores.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 namespace {
 const QStringList kTingidos{QStringLiteral("codCli"), QStringLiteral("codTra"), QStringLiteral("codOpe"),

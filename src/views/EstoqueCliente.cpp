@@ -8,7 +8,7 @@
 #include "platform/Filtro.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "models/Generico.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 InfoFinanc::InfoFinanc(Navigator& nav, const QVariant& dados, QObject* parent)
     : Tela(nav, dados, parent)

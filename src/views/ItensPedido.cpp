@@ -12,7 +12,7 @@
 #include "platform/Filtro.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <QScopeGuard>
 #include <QVariantMap>
@@ -106,7 +106,7 @@ void ItensPedido::inicializa() {
         m_codVen = u->CODVEN;
     }
     novoItem();
-    m_prcPro = QStringLiteral("0.00");
+    m_prcPro = QStringLiteral("0,00");
     m_qtdPro = QStringLiteral("0");
     m_pedidoVo = pedidoVo();
     m_vTotal = m_pedidoVo.TOTPDF;

@@ -4,7 +4,7 @@
 #include "controllers/UsuarioController.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 Pedidos::Pedidos(Navigator& nav, const QVariant& dados, QObject* parent)
     : Tela(nav, dados, parent)

@@ -6,7 +6,7 @@
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 #include "views/componentes/Cores.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <QRegularExpression>
 
