@@ -7,11 +7,11 @@
 #include "controllers/PedidoController.h"
 #include "controllers/ProdutoController.h"
 #include "models/RegistroObservavel.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "tst_telas_comum.h"
 #include "views/CadastroPedidos.h"
 #include "views/ItensPedido.h"
-#include "platform/Formato.h"
 #include "views/componentes/ListaIncremental.h"
 
 #include <QTest>

@@ -2,9 +2,9 @@
 // and its spinners, the table kept while paging, and the detail labels.
 #include "controllers/FamiliaController.h"
 #include "controllers/ProdutoController.h"
+#include "platform/Formato.h"
 #include "tst_telas_comum.h"
 #include "views/Produtos.h"
-#include "platform/Formato.h"
 
 #include <QTest>
 #include <limits>

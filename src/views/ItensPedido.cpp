@@ -10,9 +10,9 @@
 #include "controllers/UsuarioController.h"
 #include "models/RegistroObservavel.h"
 #include "platform/Filtro.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "platform/Formato.h"
 
 #include <QScopeGuard>
 #include <QVariantMap>

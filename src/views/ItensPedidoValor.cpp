@@ -7,9 +7,9 @@
 #include "controllers/PedidoController.h"
 #include "controllers/ProdutoController.h"
 #include "platform/Filtro.h"
+#include "platform/Formato.h"
 #include "platform/Popups.h"
 #include "views/ItensPedido.h"
-#include "platform/Formato.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "controllers/ProdutoController.h"
 #include "controllers/TabelaController.h"
 #include "controllers/UsuarioController.h"
-#include "platform/Navigator.h"
 #include "platform/Formato.h"
+#include "platform/Navigator.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "controllers/RelatorioController.h"
 #include "controllers/UsuarioController.h"
-#include "platform/Navigator.h"
 #include "platform/Formato.h"
+#include "platform/Navigator.h"
 
 #include <QVariantMap>
 
