@@ -117,6 +117,12 @@ private slots:
         QTest::newRow("real 12.5") << Dialeto::numero("ABTCLI") << "'12,5'";
         QTest::newRow("inteiro") << Dialeto::numero("CODCLI") << "'101'";
         QTest::newRow("numero NULL") << Dialeto::numero("NULL") << "''";
+        // The engine would write 1.0e+20, 1.0e+15 and 1.0e-05; the server reads no exponent.
+        QTest::newRow("real 1e20 por extenso") << Dialeto::numero("1e20") << "'100000000000000000000,0'";
+        QTest::newRow("real 1e15 por extenso") << Dialeto::numero("1e15") << "'1000000000000000,0'";
+        QTest::newRow("real negativo grande") << Dialeto::numero("-2.5e16") << "'-25000000000000000,0'";
+        QTest::newRow("real 0.00001 por extenso") << Dialeto::numero("0.00001") << "'0,00001'";
+        QTest::newRow("real abaixo do exponente") << Dialeto::numero("123456789012.5") << "'123456789012,5'";
         QTest::newRow("numero guardado como texto com apostrofo")
             << Dialeto::numero("'1''2.5'") << "'1''2,5'";
         QTest::newRow("texto com apostrofo")

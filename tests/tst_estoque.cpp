@@ -64,7 +64,7 @@ private slots:
         l.sort();
         QCOMPARE(l, (QStringList{"2024-03-05|10|100 - REFRIGERANTE 2L|Qtde: 24   Data: 05/03/2024",
                                  "2024-03-05|10|101 - AGUA 500ML|Qtde: 0   Data: 05/03/2024",
-                                 "2024-03-05|20|100 - REFRIGERANTE 2L CX|Qtde: 2.5   Data: 05/03/2024"}));
+                                 "2024-03-05|20|100 - REFRIGERANTE 2L CX|Qtde: 2,5   Data: 05/03/2024"}));
         // Without a condition every count of the customer, by date.
         est->getEstoque(101);
         QCOMPARE(est->dataProvider()->size(), 4);
@@ -150,13 +150,13 @@ private slots:
         QTest::newRow("inteiro") << "2024-03-05" << 24.0 << "05/03/2024"
                                  << "Qtde: 24   Data: 05/03/2024";
         QTest::newRow("fracao") << "2024-03-07" << 2.5 << "07/03/2024"
-                                << "Qtde: 2.5   Data: 07/03/2024";
+                                << "Qtde: 2,5   Data: 07/03/2024";
         QTest::newRow("centena") << "2024-12-31" << 100.0 << "31/12/2024"
                                  << "Qtde: 100   Data: 31/12/2024";
         QTest::newRow("sem data") << "" << 0.0 << ""
                                   << "Qtde: 0   Data: ";
         QTest::newRow("data nula") << QString() << 0.25 << ""
-                                   << "Qtde: 0.25   Data: ";
+                                   << "Qtde: 0,25   Data: ";
     }
     void textosDaData() {
         QFETCH(QString, datest);

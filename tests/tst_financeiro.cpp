@@ -50,8 +50,8 @@ private slots:
         ctrl->getAll(0, "1", Filtro(QStringLiteral("T.NUMTRC = ?"), {1}));
         QVERIFY(ctrl->dataProvider());
         const Financeiro f = ctrl->dataProvider()->first();
-        // The instalment keeps its leading zero; a whole value prints as the engine writes a real.
-        QCOMPARE(f.LSTTIT1, QStringLiteral("Título: 1/01             Valor: 100.0"));
+        // The instalment keeps its leading zero; the value reads as money.
+        QCOMPARE(f.LSTTIT1, QStringLiteral("Título: 1/01             Valor: R$\u00A0100,00"));
         QCOMPARE(
             f.LSTTIT2,
             QStringLiteral(

@@ -73,9 +73,9 @@ private slots:
         const ItemPedido& i = ic->dataProvider()->first();
         QCOMPARE(i.DESPRO, QStringLiteral("100 - Refrigerante 2L"));
         QCOMPARE(i.LSTITEM, QStringLiteral("C.Custo: Bebidas\n"
-                                           "Qtde: 10.0 CX                    Valor Unitário: 2.5\n"
-                                           "Qtde Faturado:  0.0          Sub.Tributária: 1.25\n"
-                                           "Flex Utilizado: 0.0              Total: 25.0"));
+                                           "Qtde: 10 CX                      Valor Unitário: R$\u00A02,50\n"
+                                           "Qtde Faturado:  0            Sub.Tributária: R$\u00A01,25\n"
+                                           "Flex Utilizado: R$\u00A00,00          Total: R$\u00A025,00"));
         QCOMPARE(i.QTDPRO, 10.0);
         QCOMPARE(i.PDFNOV, QStringLiteral("S"));
     }

@@ -73,6 +73,26 @@ private:
         return j.porNome(QStringLiteral("spinnerProduto"));
     }
 
+    // Picks the only product a search finds, by a tap on its row, and closes the picker.
+    void escolhe(const QString& descricao) {
+        QQuickItem* produtos = busca(descricao);
+        [&] { QTRY_COMPARE(produtos->property("count").toInt(), 1); }();
+        QQuickItem* linha = nullptr;
+        [&] { QTRY_VERIFY((linha = JanelaTeste::linha(produtos, 0))); }();
+        j.toca(linha);
+        QTest::keyClick(j.jan(), Qt::Key_Escape);
+        [&] { QVERIFY(j.pronta()); }();
+    }
+    // Taps a field, selects what it holds and types over it (an emptied quantity shows 0).
+    void digitaPorCima(const char* nome, const QString& texto) {
+        j.toca(j.porNome(QString::fromLatin1(nome)));
+        QTest::keyClick(j.jan(), Qt::Key_A, Qt::ControlModifier);
+        for (QChar c : texto)
+            QTest::keyClick(j.jan(), c.toLatin1());
+        QTest::qWait(30);
+    }
+    QString textoDe(const char* nome) { return j.porNome(QString::fromLatin1(nome))->property("text").toString(); }
+
     static void entradas() {
         QTest::addColumn<bool>("comToque");
         QTest::newRow("mouse") << false;
@@ -107,13 +127,13 @@ private slots:
         QVERIFY(j.pronta());
         j.toca(faixa);
         QCOMPARE(t->tabPro(), QStringLiteral("5"));
-        QCOMPARE(t->prcPro(), QStringLiteral("9.5"));
+        QCOMPARE(t->prcPro(), QStringLiteral("9,5"));
         QTest::keyClick(j.jan(), Qt::Key_Escape);
         QVERIFY(j.pronta());
 
         j.digita(j.porNome(QStringLiteral("qtdPro")), QStringLiteral("10"));
         QCOMPARE(t->itemVo().QTDPRO, 10.0);
-        QTRY_COMPARE(j.porNome(QStringLiteral("totPro"))->property("text").toString(), QStringLiteral("95"));
+        QTRY_COMPARE(j.porNome(QStringLiteral("totPro"))->property("text").toString(), QStringLiteral("R$\u00A095,00"));
 
         j.toca(j.comTexto(QStringLiteral("+ Incluir")));
         QTRY_COMPARE(linhas(), 1);
@@ -178,7 +198,7 @@ private slots:
         QCOMPARE(spinner->property("count").toInt(), ProdutoController::tamanhoPagina);
         QTRY_VERIFY(JanelaTeste::linha(spinner, 0));
         QCOMPARE(JanelaTeste::linha(spinner, 0)->property("rotulo").toString(),
-                 QStringLiteral("1001 - PRODUTO 001\nPreço: 2.0               Qtde.Estoque.:1.0"));
+                 QStringLiteral("1001 - PRODUTO 001\nPreço: R$\u00A02,00               Qtde.Estoque.:1"));
 
         const QPoint c = JanelaTeste::centro(spinner);
         for (int k = 0;
@@ -192,7 +212,7 @@ private slots:
         QQuickItem* ultima = nullptr;
         QTRY_VERIFY((ultima = JanelaTeste::linha(spinner, 94)));
         QCOMPARE(ultima->property("rotulo").toString(),
-                 QStringLiteral("1095 - PRODUTO 095\nPreço: 2.0               Qtde.Estoque.:95.0"));
+                 QStringLiteral("1095 - PRODUTO 095\nPreço: R$\u00A02,00               Qtde.Estoque.:95"));
         j.toca(ultima);
         QCOMPARE(t->codPro(), QStringLiteral("1095 - PRODUTO 095"));
         QCOMPARE(t->indiceProduto(), 94);
@@ -202,6 +222,40 @@ private slots:
         QCOMPARE(l->size(), 95);
         for (int k = 0; k < 95; ++k)
             QCOMPARE(l->at(k).CODPRO, 1001 + k);
+    }
+
+    // Typed as a Brazilian types them: the discount "101" keeps the 10 % of its second key and
+    // the field shows 10 again; the quantity "1,5" is one and a half, stored and listed so.
+    void numerosDigitadosComVirgula_data() { entradas(); }
+    void numerosDigitadosComVirgula() {
+        QFETCH(bool, comToque);
+        j.toque = comToque;
+        auto* t = abre(7);
+        QVERIFY(t);
+        escolhe(QStringLiteral("frige"));
+        QCOMPARE(textoDe("prcPro"), QStringLiteral("10"));
+        j.digita(j.porNome(QStringLiteral("desPro")), QStringLiteral("101"));
+        QTRY_COMPARE(b.alerta(), QStringLiteral("Desconto inválido."));
+        QCOMPARE(t->itemVo().VLRUNT, 9.0);
+        QTRY_COMPARE(textoDe("desPro"), QStringLiteral("10"));
+        QQuickItem* ok = nullptr;
+        QTRY_VERIFY((ok = j.comTexto(QStringLiteral("OK"))));
+        j.toca(ok);
+        QTRY_VERIFY(!j.comTexto(QStringLiteral("Desconto inválido.")));
+
+        escolhe(QStringLiteral("integral"));
+        QCOMPARE(t->codPro(), QStringLiteral("400 - SUCO INTEGRAL"));
+        digitaPorCima("qtdPro", QStringLiteral("1,5"));
+        QCOMPARE(textoDe("qtdPro"), QStringLiteral("1,5"));
+        QCOMPARE(t->itemVo().QTDPRO, 1.5);
+        QTRY_COMPARE(textoDe("totPro"), QStringLiteral("R$\u00A0185,18")); // 1.5 x 123.45
+        j.toca(j.comTexto(QStringLiteral("+ Incluir")));
+        QTRY_COMPARE(linhas(), 1);
+        QCOMPARE(b.amb->valor("SELECT QTDPRO FROM F530IPF WHERE CODPDF = 7 AND CODPRO = 400").toDouble(), 1.5);
+        const QString figuras = JanelaTeste::linha(lista(), 0)->property("mensagem").toString();
+        QVERIFY2(figuras.contains(QStringLiteral("Qtde: 1,5 UN")), qPrintable(figuras));
+        QVERIFY2(figuras.contains(QStringLiteral("Valor Unitário: R$\u00A0123,45")), qPrintable(figuras));
+        QVERIFY2(figuras.contains(QStringLiteral("Total: R$\u00A0185,18")), qPrintable(figuras));
     }
 
     void pedidoFaturadoSoALista() {

@@ -148,14 +148,14 @@ private slots:
         b.amb->executaScript(meta("'03/2014'", "150.5, 125, 100, 100, 125, 2.5, 49.5, 'LINHA A&B', 80, 0, 0"));
         auto* t = b.abre<Rel_Metas>("Rel_Metas");
         QVERIFY(t);
-        QCOMPARE(t->lbMetVen(), QStringLiteral("151"));
-        QCOMPARE(t->lbGerVen(), QStringLiteral("125"));
-        QCOMPARE(t->lbMetDif(), QStringLiteral("80"));
-        QCOMPARE(t->lbGerDif(), QStringLiteral("50")); // halves away from zero
+        QCOMPARE(t->lbMetVen(), QStringLiteral("R$\u00A0151,00"));
+        QCOMPARE(t->lbGerVen(), QStringLiteral("R$\u00A0125,00"));
+        QCOMPARE(t->lbMetDif(), QStringLiteral("R$\u00A080,00"));
+        QCOMPARE(t->lbGerDif(), QStringLiteral("R$\u00A050,00")); // halves away from zero
         QCOMPARE(t->lbDif(), QStringLiteral("LINHA A&B"));
-        QCOMPARE(desenho(t->GraficoMensal()), (QStringList{"TOTAL REALIZADO 125|125", "FALTA PARA O OBJETIVO 25,5|25.5"}));
+        QCOMPARE(desenho(t->GraficoMensal()), (QStringList{"TOTAL REALIZADO R$\u00A0125,00|125", "FALTA PARA O OBJETIVO R$\u00A025,50|25.5"}));
         // Achieved above the team goal: the slice is drawn empty, its label keeps -25.
-        QCOMPARE(desenho(t->GraficoEquipe()), (QStringList{"TOTAL REALIZADO 125|125", "FALTA PARA O OBJETIVO -25|0"}));
+        QCOMPARE(desenho(t->GraficoEquipe()), (QStringList{"TOTAL REALIZADO R$\u00A0125,00|125", "FALTA PARA O OBJETIVO R$\u00A0-25,00|0"}));
         QCOMPARE(desenho(t->GraficoComissao()), (QStringList{"%|2"}));
         QCOMPARE(b.popups().quantidade(), 0);
     }
@@ -164,7 +164,7 @@ private slots:
         b.monta();
         b.amb->executaScript(meta("'03/2014'", "900, 0, 100, 0, 0, 0, 0, 'L', 0, 0, 0"));
         auto* t = b.abre<Rel_Metas>("Rel_Metas");
-        QCOMPARE(desenho(t->GraficoDez()), (QStringList{"TOTAL REALIZADO 100|100", "FALTA PARA O OBJETIVO 200|200"}));
+        QCOMPARE(desenho(t->GraficoDez()), (QStringList{"TOTAL REALIZADO R$\u00A0100,00|100", "FALTA PARA O OBJETIVO R$\u00A0200,00|200"}));
     }
 
     void painel_semMetas_vazio() {

@@ -147,15 +147,15 @@ private slots:
         QTest::addColumn<int>("codPro");
         QTest::addColumn<QString>("retira");
         QTest::addColumn<QString>("lstpro");
-        QTest::newRow("preco liquido 11.313")
-            << 1001 << "S" << QStringLiteral("1001 - AGUA MINERAL 500ML\nPreço: 11.313               Qtde.Estoque.:25.0");
-        QTest::newRow("real inteiro como o banco escreve")
-            << 1002 << "N" << QStringLiteral("1002 - CERVEJA PILSEN LATA 350ML\nPreço: 10.0               Qtde.Estoque.:100.0");
+        QTest::newRow("preco liquido 11,313")
+            << 1001 << "S" << QStringLiteral("1001 - AGUA MINERAL 500ML\nPreço: R$\u00A011,313               Qtde.Estoque.:25");
+        QTest::newRow("real inteiro sem ,0")
+            << 1002 << "N" << QStringLiteral("1002 - CERVEJA PILSEN LATA 350ML\nPreço: R$\u00A010,00               Qtde.Estoque.:100");
         QTest::newRow("descricao de 70 caracteres cortada em 59")
             << 1008 << "N"
-            << QStringLiteral("1008 - REFRIGERANTE GUARANA ZERO ACUCAR GARRAFA PET RETORNA\nPreço: 31.9               Qtde.Estoque.:5.0");
+            << QStringLiteral("1008 - REFRIGERANTE GUARANA ZERO ACUCAR GARRAFA PET RETORNA\nPreço: R$\u00A031,90               Qtde.Estoque.:5");
         QTest::newRow("estoque fracionado")
-            << 1003 << "N" << QStringLiteral("1003 - CERVEJA ESCURA LONG NECK\nPreço: 15.5               Qtde.Estoque.:8.5");
+            << 1003 << "N" << QStringLiteral("1003 - CERVEJA ESCURA LONG NECK\nPreço: R$\u00A015,50               Qtde.Estoque.:8,5");
         QTest::newRow("estoque nulo anula o texto") << 1012 << "N" << QString();
     }
     void textoDaLista() {
@@ -679,11 +679,11 @@ private slots:
         QTest::addColumn<QString>("codCcu");
         QTest::addColumn<QStringList>("linhas");
         QTest::newRow("duas quantidades na ultima data, a menor primeiro")
-            << "1" << "500" << "1001" << "10" << QStringList{"2024-03-05|12.0 CX|11.4", "2024-03-05|24.0 CX|11"};
+            << "1" << "500" << "1001" << "10" << QStringList{"2024-03-05|12 CX|11.4", "2024-03-05|24 CX|11"};
         QTest::newRow("so em bonificacao") << "1" << "500" << "1002" << "10" << QStringList{};
         QTest::newRow("so em pedido nao salvo") << "1" << "500" << "1003" << "10" << QStringList{};
         QTest::newRow("ultima compra em outra unidade") << "1" << "500" << "1006" << "10" << QStringList{};
-        QTest::newRow("na unidade da ultima compra") << "1" << "500" << "1006" << "20" << QStringList{"2024-03-04|5.0 UN|8.8"};
+        QTest::newRow("na unidade da ultima compra") << "1" << "500" << "1006" << "20" << QStringList{"2024-03-04|5 UN|8.8"};
         QTest::newRow("comprado so em outra empresa") << "1" << "500" << "1008" << "10" << QStringList{};
         QTest::newRow("cliente que nunca comprou") << "1" << "501" << "1001" << "10" << QStringList{};
     }

@@ -96,8 +96,8 @@ private slots:
         QTest::addColumn<QStringList>("linhas");
         QTest::addColumn<QStringList>("cabecalhos");
         QTest::addColumn<QStringList>("tots");
-        const QStringList doze{"100|REFRIGERANTE 2L|UN|10|5.5|55|1.1", "101|ÁGUA MINERAL 500ML|UN|3|2.5|7.5|0",
-                               "200|SABÃO EM PÓ 1KG|CX|2|12.345|24.69|2.47", "100|REFRIGERANTE 2L|UN|4|5|20|0.5"};
+        const QStringList doze{"100|REFRIGERANTE 2L|UN|10|5,50|55,00|1,10", "101|ÁGUA MINERAL 500ML|UN|3|2,50|7,50|0,00",
+                               "200|SABÃO EM PÓ 1KG|CX|2|12,345|24,69|2,47", "100|REFRIGERANTE 2L|UN|4|5,00|20,00|0,50"};
         // Two orders share number 12: each its own group, totals per order and cost centre; the
         // removal-marked item is neither listed nor totalled.
         QTest::newRow("two orders, one number")
@@ -107,8 +107,8 @@ private slots:
                                               << QStringList{"62.5/1.1", "62.5/1.1", "24.69/2.47", "20/0.5"};
         QTest::newRow("unknown number") << "99" << QStringList{} << QStringList{} << QStringList{};
         QTest::newRow("not a number") << "12abc" << QStringList{} << QStringList{} << QStringList{};
-        QTest::newRow("bonus order still printed") << "25" << QStringList{"100|REFRIGERANTE 2L|UN|40|0|0|0",
-                                                                          "200|SABÃO EM PÓ 1KG|CX|40|0|0|0"}
+        QTest::newRow("bonus order still printed") << "25" << QStringList{"100|REFRIGERANTE 2L|UN|40|0,00|0,00|0,00",
+                                                                          "200|SABÃO EM PÓ 1KG|CX|40|0,00|0,00|0,00"}
                                                    << QStringList{} << QStringList{"0/0", "0/0"};
     }
     void getImpPedido() {
@@ -144,11 +144,11 @@ private slots:
         QTest::addColumn<QString>("fim");
         QTest::addColumn<bool>("estoque");
         QTest::addColumn<QStringList>("linhas");
-        const QString l3 = "5|MERCADO D'AVILA LTDA|200|SABÃO EM PÓ 1KG|CX|8|4|12.345#03/04/2014#49.38";
-        const QString l2 = "12|PADARIA PÃO & CIA|101|ÁGUA MINERAL 500ML|UN|0|10|1#02/04/2014#10";
-        const QString l1a = "5|MERCADO D'AVILA LTDA|100|REFRIGERANTE 2L|UN|50|2|5.5#01/04/2014#30.5";
-        const QString l1b = "5|MERCADO D'AVILA LTDA|101|ÁGUA MINERAL 500ML|UN|0|3|2.5#01/04/2014#30.5";
-        const QString l1c = "12|PADARIA PÃO & CIA|100|REFRIGERANTE 2L|UN|50|1|5#01/04/2014#30.5";
+        const QString l3 = "5|MERCADO D'AVILA LTDA|200|SABÃO EM PÓ 1KG|CX|8|4|12,345#03/04/2014#49.38";
+        const QString l2 = "12|PADARIA PÃO & CIA|101|ÁGUA MINERAL 500ML|UN|0|10|1,00#02/04/2014#10";
+        const QString l1a = "5|MERCADO D'AVILA LTDA|100|REFRIGERANTE 2L|UN|50|2|5,50#01/04/2014#30.5";
+        const QString l1b = "5|MERCADO D'AVILA LTDA|101|ÁGUA MINERAL 500ML|UN|0|3|2,50#01/04/2014#30.5";
+        const QString l1c = "12|PADARIA PÃO & CIA|100|REFRIGERANTE 2L|UN|50|1|5,00#01/04/2014#30.5";
         // Newest date first, then customer and product; the total of cost centre 10 and
         // salesperson 150 counts the row of the unknown customer 999 too.
         QTest::newRow("range") << "01/04/2014" << "05/04/2014" << false << QStringList{l3, l2, l1a, l1b, l1c};
@@ -179,18 +179,19 @@ private slots:
         QTest::addColumn<QString>("mes");
         QTest::addColumn<QStringList>("linhas");
         QTest::newRow("11/2013") << "150" << "11/2013"
-                                 << QStringList{"1|VENDAS GERAL|50000|42000.5|300|120.25",
-                                                "2|LINHA PREMIUM|6000|5200|0|0",
+                                 << QStringList{"1|VENDAS GERAL|50.000,00|42.000,50|300,00|120,25",
+                                                "2|LINHA PREMIUM|6.000,00|5.200,00|0,00|0,00",
                                                 "3|CLIENTES GERAL|80|65|0|0",
                                                 "4|CLIENTES NOVOS|0|4|0|0",
-                                                "5|VENDAS SUB.|0|1500|0|0",
+                                                "5|VENDAS SUB.|0,00|1.500,00|0,00|0,00",
                                                 "6|CLIENTES SUB.|0|3|0|0",
-                                                "7|MIX PRODUTOS(%)|40|32.5|0|0"};
+                                                "7|MIX PRODUTOS(%)|40|32,5|0|0"};
         // A NULL DESDIF leaves line 2's CAMPO1 absent.
         QTest::newRow("12/2013, no differentiated line")
             << "150" << "12/2013"
-            << QStringList{"1|VENDAS GERAL|55000|61000|350|410", "2|∅|6500|7000|0|0", "3|CLIENTES GERAL|80|82|0|0",
-                           "4|CLIENTES NOVOS|0|6|0|0", "5|VENDAS SUB.|0|0|0|0", "6|CLIENTES SUB.|0|0|0|0",
+            << QStringList{"1|VENDAS GERAL|55.000,00|61.000,00|350,00|410,00", "2|∅|6.500,00|7.000,00|0,00|0,00",
+                           "3|CLIENTES GERAL|80|82|0|0", "4|CLIENTES NOVOS|0|6|0|0", "5|VENDAS SUB.|0,00|0,00|0,00|0,00",
+                           "6|CLIENTES SUB.|0|0|0|0",
                            "7|MIX PRODUTOS(%)|40|41|0|0"};
         QTest::newRow("5/2013 is not 05/2013") << "150" << "5/2013" << QStringList{};
         QTest::newRow("1/2014 is not 01/2014") << "150" << "1/2014" << QStringList{};
@@ -328,7 +329,7 @@ private slots:
         QTest::newRow("two counts")
             << QStringList{"MERCADO D'AVILA LTDA", "11222333000181", "5"}
             << QStringList{"200 - SABÃO EM PÓ 1KG|05/03/2014|19/03/2014|24|5",
-                           "200 - SABÃO EM PÓ 1KG|20/03/2014|31/03/2014|12.5|3"}
+                           "200 - SABÃO EM PÓ 1KG|20/03/2014|31/03/2014|12,5|3"}
             << QStringList{"Cliente:     5 - MERCADO D'AVILA LTDA<br>Cidade:     Campinas - SP"};
         // The shared count of the device customers, with the purchases of the chosen one only.
         QTest::newRow("device customer")
@@ -426,9 +427,10 @@ private slots:
     void toHTML_totais_data() {
         QTest::addColumn<QString>("total1");
         QTest::addColumn<QString>("mostra");
-        QTest::newRow("12.567") << "12.567" << "12.57";
-        QTest::newRow("10") << "10" << "10";
-        QTest::newRow("12.5") << "12.50" << "12.5";
+        QTest::newRow("12.567") << "12.567" << "R$\u00A012,57";
+        QTest::newRow("10") << "10" << "R$\u00A010,00";
+        QTest::newRow("12.5") << "12.50" << "R$\u00A012,50";
+        QTest::newRow("milhar") << "1234.5" << "R$\u00A01.234,50";
         QTest::newRow("absent") << QString() << "";
     }
     void toHTML_totais() {
@@ -454,7 +456,7 @@ private slots:
         QCOMPARE(d.linhas[4].celulas[0].texto, QStringLiteral("Total Geral"));
         QCOMPARE(d.linhas[4].celulas[1].texto, mostra);
         QCOMPARE(d.linhas[5].celulas[0].texto, QStringLiteral("Total Subs.Trib."));
-        QCOMPARE(d.linhas[5].celulas[1].texto, QStringLiteral("3.46"));
+        QCOMPARE(d.linhas[5].celulas[1].texto, QStringLiteral("R$\u00A03,46"));
         // K = "0": no total rows.
         QCOMPARE(LeituraHtml::le(rel->toHTML("T", "1", "7", {a, b})).linhas.size(), 4);
     }
@@ -511,8 +513,9 @@ private slots:
         QStringList totaisVistos;
         for (int i : {5, 6, 10, 11})
             totaisVistos << d.linhas[i].celulas[0].texto + "=" + d.linhas[i].celulas[1].texto;
-        QCOMPARE(totaisVistos, (QStringList{"Total Geral=24.69", "Total Subs.Trib.=2.47", "Total Geral=20",
-                                            "Total Subs.Trib.=0.5"}));
+        QCOMPARE(totaisVistos, (QStringList{"Total Geral=R$\u00A024,69", "Total Subs.Trib.=R$\u00A02,47",
+                                            "Total Geral=R$\u00A020,00", "Total Subs.Trib.=R$\u00A00,50"}));
+        QCOMPARE(d.linhas[2].celulas[4].texto, QStringLiteral("5,50"));
     }
 };
 

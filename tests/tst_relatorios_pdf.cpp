@@ -92,8 +92,8 @@ private slots:
             {20, "Cliente: 5 - MERCADO D'AVILA LTDA"},
             {25, "Cidade: Campinas - SP"},
             {30, "Cond.Pagto.: 30 DIAS - NORMAL - VENDA"},
-            {69, "Total Geral: 62.5"},
-            {74, "Total Subs.Trib.: 1.1"}};
+            {69, "Total Geral: R$ 62,50"},
+            {74, "Total Subs.Trib.: R$ 1,10"}};
         for (const auto& [y, texto] : linhas)
             QCOMPARE(d.linhaEm(1, y), texto);
         for (const char* w : {"Pedido:", "Cliente:", "Cidade:", "Cond.Pagto.:"})
@@ -113,8 +113,8 @@ private slots:
                                                         {"SUBS.TRIB.", 235}};
         for (const auto& [c, x] : colunas)
             QVERIFY2(qAbs(d.procura(c)->x0 - (x + 1)) < 0.2, qPrintable(c));
-        QCOMPARE(d.linhaEm(1, 42.5), QStringLiteral("100 REFRIGERANTE 2L UN 10 5.5 55 1.1"));
-        QCOMPARE(d.linhaEm(1, 54.5), QStringLiteral("200 SABÃO EM PÓ 1KG CX 2 12.345 24.69 2.47"));
+        QCOMPARE(d.linhaEm(1, 42.5), QStringLiteral("100 REFRIGERANTE 2L UN 10 5,50 55,00 1,10"));
+        QCOMPARE(d.linhaEm(1, 54.5), QStringLiteral("200 SABÃO EM PÓ 1KG CX 2 12,345 24,69 2,47"));
         const int dpi = 100;
         const QImage img = LeituraPdf::pagina(pdf, 1, dpi);
         QVERIFY(!img.isNull());
@@ -148,10 +148,10 @@ private slots:
                                           : QStringLiteral("Cliente: 12 - PADARIA PÃO & CIA"));
         QCOMPARE(d.linhaEm(2, 25), gemeos ? QStringLiteral("Cidade: Campinas - SP")
                                           : QStringLiteral("Cidade: São José dos Campos - SP"));
-        QCOMPARE(d.linhaEm(2, 42.5), QStringLiteral("100 REFRIGERANTE 2L UN 4 5 20 0.5"));
-        QCOMPARE(d.linhaEm(2, 57), QStringLiteral("Total Geral: 20"));
+        QCOMPARE(d.linhaEm(2, 42.5), QStringLiteral("100 REFRIGERANTE 2L UN 4 5,00 20,00 0,50"));
+        QCOMPARE(d.linhaEm(2, 57), QStringLiteral("Total Geral: R$ 20,00"));
         QVERIFY(!d.linhaEm(1, 42.5).isEmpty());
-        QCOMPARE(d.linhaEm(1, 69), QStringLiteral("Total Geral: 62.5"));
+        QCOMPARE(d.linhaEm(1, 69), QStringLiteral("Total Geral: R$ 62,50"));
     }
 
     // A grid longer than a page continues with its header row; the totals follow the last row.
@@ -188,7 +188,7 @@ private slots:
         const auto* total = d.procura("Geral:");
         QCOMPARE(total->pagina, ultimo->pagina);
         QVERIFY(qAbs(base(total) - (base(ultimo) + 1.5 + 13)) < 0.3);
-        QCOMPARE(d.linhaEm(total->pagina, base(total)), QStringLiteral("Total Geral: 1234.5"));
+        QCOMPARE(d.linhaEm(total->pagina, base(total)), QStringLiteral("Total Geral: R$ 1.234,50"));
         QVERIFY(!d.procura("Pedido:", 2));
     }
 
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(qAbs(d.procura("COMPRADO")->x0 - 226) < 0.2);
         // Header row 22 .. 32.5, rows of 6 mm below.
         QCOMPARE(d.linhaEm(1, 37), QStringLiteral("200 - SABÃO EM PÓ 1KG 05/03/2014 19/03/2014 24 5"));
-        QCOMPARE(d.linhaEm(1, 43), QStringLiteral("200 - SABÃO EM PÓ 1KG 20/03/2014 31/03/2014 12.5 3"));
+        QCOMPARE(d.linhaEm(1, 43), QStringLiteral("200 - SABÃO EM PÓ 1KG 20/03/2014 31/03/2014 12,5 3"));
         QVERIFY(!d.procura("Total"));
         const int dpi = 100;
         const QImage img = LeituraPdf::pagina(pdf, 1, dpi);

@@ -243,6 +243,8 @@ private slots:
         QTest::newRow("texto") << "dois";
         QTest::newRow("negativa") << "-3";
         QTest::newRow("negativa com virgula") << "-0,5";
+        QTest::newRow("vinte noves") << "99999999999999999999";
+        QTest::newRow("um bilhao") << "1000000000";
     }
     void incluir_quantidadeRecusada() {
         QFETCH(QString, digitado);

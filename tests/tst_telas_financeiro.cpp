@@ -1,9 +1,9 @@
 // The receivables screen driven through its class: first page, filter window, total, sort
 // choice, paging rules and refused dates.
 #include "controllers/FinanceiroController.h"
+#include "platform/Formato.h"
 #include "tst_telas_comum.h"
 #include "views/InfoFinanc.h"
-#include "views/componentes/Formato.h"
 
 #include <QTest>
 

@@ -4,18 +4,18 @@
 // the application's own window, once with the mouse and once with touch: a tap on a row
 // selects it and shows what the screen shows for it, a vertical drag scrolls, a swipe pages.
 #include "Pessoa.h"
+#include "controllers/PedidoController.h"
+#include "platform/Formato.h"
 #include "tst_janela_comum.h"
 #include "views/Agendas.h"
 #include "views/CadastroAgenda.h"
 #include "views/CadastroClientes.h"
-#include "views/Clientes.h"
-#include "controllers/PedidoController.h"
 #include "views/CadastroPedidos.h"
+#include "views/Clientes.h"
 #include "views/Pedidos.h"
 #include "views/Produtos.h"
 #include "views/SenhaSupervisor.h"
 #include "views/Tela.h"
-#include "views/componentes/Formato.h"
 
 #include <QApplication>
 #include <QHash>

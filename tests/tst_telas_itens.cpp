@@ -7,11 +7,11 @@
 #include "controllers/PedidoController.h"
 #include "controllers/ProdutoController.h"
 #include "models/RegistroObservavel.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "tst_telas_comum.h"
 #include "views/CadastroPedidos.h"
 #include "views/ItensPedido.h"
-#include "views/componentes/Formato.h"
 #include "views/componentes/ListaIncremental.h"
 
 #include <QTest>
@@ -129,7 +129,7 @@ private slots:
         auto* t = abre();
         QVERIFY(t);
         QCOMPARE(t->titulo(), QStringLiteral("Itens do Pedido nº 7"));
-        QCOMPARE(t->prcPro(), QStringLiteral("0.00"));
+        QCOMPARE(t->prcPro(), QStringLiteral("0,00"));
         QCOMPARE(t->qtdPro(), QStringLiteral("0"));
         QVERIFY(!t->promocaoAtiva());
         QVERIFY(!t->somenteVisualiza());
@@ -173,8 +173,8 @@ private slots:
         QTest::addColumn<QString>("ultPro");
         QTest::addColumn<QString>("lbUltPrc");
         QTest::newRow("comprado antes") << "REFRIGERANTE"
-                                        << "10"
-                                        << "12.0 UN\n05/03/2024";
+                                        << "R$\u00A010,00"
+                                        << "12 UN\n05/03/2024";
         QTest::newRow("nunca comprado") << "INTEGRAL"
                                         << ""
                                         << "";
@@ -194,7 +194,7 @@ private slots:
         QTest::addColumn<double>("desconto");
         QTest::addColumn<QString>("prcPro");
         QTest::addColumn<QString>("desPro");
-        QTest::newRow("liquido 10, faixa 5%") << 5.0 << 0.5 << "9.5"
+        QTest::newRow("liquido 10, faixa 5%") << 5.0 << 0.5 << "9,5"
                                               << "5";
         QTest::newRow("liquido 10, faixa 10%") << 10.0 << 1.0 << "9"
                                                << "10";
@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(t->desconto(), desconto);
         QCOMPARE(t->prcPro(), prcPro);
         QCOMPARE(t->desPro(), desPro);
-        QCOMPARE(t->tabPro(), Formato::simples(pct));
-        QCOMPARE(t->itemVo().VLRUNT, prcPro.toDouble());
+        QCOMPARE(t->tabPro(), Formato::decimal(pct));
+        QCOMPARE(t->itemVo().VLRUNT, Formato::numeroInicial(prcPro));
     }
 
     // ---- price floor ----
@@ -312,7 +312,7 @@ private slots:
         escolhe(t, "AGUA");
         t->qtdPro_changeHandler("12");
         QCOMPARE(t->lbQtdCx(), QStringLiteral("2 - CX"));
-        QCOMPARE(t->lbValorCx(), QStringLiteral("60 - CX"));
+        QCOMPARE(t->lbValorCx(), QStringLiteral("R$\u00A060,00 - CX"));
     }
 
     // ---- entry checks ----
@@ -354,10 +354,14 @@ private slots:
                                             << ""
                                             << "1.5"
                                             << "";
-        QTest::newRow("12,5 le 12") << "AGUA"
-                                    << ""
-                                    << "12,5"
-                                    << "";
+        QTest::newRow("12,5 fora do fator 6") << "AGUA"
+                                              << ""
+                                              << "12,5"
+                                              << "Quantidade digitada inválida!\nFator do Produto : 6";
+        QTest::newRow("fator 0 aceita 1,5") << "INTEGRAL"
+                                            << ""
+                                            << "1,5"
+                                            << "";
     }
     void checagens() {
         QFETCH(QString, produto);
@@ -383,33 +387,63 @@ private slots:
         }
     }
 
-    void quantidadeComVirgula_le12() {
+    void quantidadeComVirgula_gravaComoDigitada() {
         auto* t = abre();
-        escolhe(t, "AGUA");
-        t->qtdPro_changeHandler("12,5");
-        QCOMPARE(t->itemVo().QTDPRO, 12.0);
+        escolhe(t, "INTEGRAL");
+        t->qtdPro_changeHandler("1,5");
         t->btIncluir_clickHandler();
-        QCOMPARE(campo("QTDPRO", 600).toDouble(), 12.0);
+        QCOMPARE(b.alerta(), QString());
+        QCOMPARE(campo("QTDPRO", 400).toDouble(), 1.5);
     }
 
-    void descontoDigitado_data() {
+    // Typed key by key into the quantity, price or discount field (net price 10): a comma or a
+    // point is the decimal separator; what no field can mean is refused at its key, and the field
+    // then shows the value still applied.
+    void numeroDigitado_data() {
+        QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("digitado");
-        QTest::addColumn<double>("vlrunt");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("mostra");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("10% do liquido") << "10" << 9.0 << "";
-        QTest::newRow("0 volta ao liquido") << "0" << 10.0 << "";
-        QTest::newRow("101 recusado") << "101" << 10.0 << "Desconto inválido.";
+        QTest::newRow("quantidade 1,5") << "qtdPro" << "1,5" << 1.5 << "1,5" << "";
+        QTest::newRow("quantidade 12,25") << "qtdPro" << "12,25" << 12.25 << "12,25" << "";
+        QTest::newRow("quantidade 1.5") << "qtdPro" << "1.5" << 1.5 << "1.5" << "";
+        QTest::newRow("quantidade de vinte noves")
+            << "qtdPro" << "99999999999999999999" << 999999999.0 << "999999999" << "Quantidade inválida.";
+        QTest::newRow("preco 2,75") << "prcPro" << "2,75" << 2.75 << "2,75" << "";
+        QTest::newRow("preco de dez digitos") << "prcPro" << "1234567890" << 123456789.0 << "123456789"
+                                              << "Preço inválido.";
+        QTest::newRow("desconto 10% do liquido") << "desPro" << "10" << 9.0 << "10" << "";
+        QTest::newRow("desconto 0 volta ao liquido") << "desPro" << "0" << 10.0 << "0" << "";
+        QTest::newRow("desconto 2,5") << "desPro" << "2,5" << 9.75 << "2,5" << "";
+        QTest::newRow("desconto 101 fica em 10") << "desPro" << "101" << 9.0 << "10" << "Desconto inválido.";
     }
-    void descontoDigitado() {
+    void numeroDigitado() {
+        QFETCH(QString, campo);
         QFETCH(QString, digitado);
-        QFETCH(double, vlrunt);
+        QFETCH(double, valor);
+        QFETCH(QString, mostra);
         QFETCH(QString, mensagem);
         auto* t = abre();
         escolhe(t, "REFRIGERANTE");
         b.popups().limpaHistorico();
-        t->desPro_changeHandler(digitado);
+        for (qsizetype k = 1; k <= digitado.size(); ++k) {
+            const QString texto = digitado.left(k);
+            if (campo == "qtdPro")
+                t->qtdPro_changeHandler(texto);
+            else if (campo == "prcPro")
+                t->prcPro_changeHandler(texto);
+            else
+                t->desPro_changeHandler(texto);
+        }
         QCOMPARE(b.alerta(), mensagem);
-        QCOMPARE(t->itemVo().VLRUNT, vlrunt);
+        if (campo == "qtdPro") {
+            QCOMPARE(t->itemVo().QTDPRO, valor);
+            QCOMPARE(t->qtdPro(), mostra);
+        } else {
+            QCOMPARE(t->itemVo().VLRUNT, valor);
+            QCOMPARE(campo == "prcPro" ? t->prcPro() : t->desPro(), mostra);
+        }
         QCOMPARE(itensGravados(), 0);
     }
 
@@ -428,12 +462,12 @@ private slots:
                                                    << "" << 0.0 << 3.0;
         QTest::newRow("saldo 4.99 recusa o uso de 5")
             << 4.99 << 5.0 << "9"
-            << "Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = 4.99. Verifique!" << 0.0 << 0.0;
+            << "Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = R$\u00A04,99. Verifique!" << 0.0 << 0.0;
         QTest::newRow("uso igual ao saldo passa") << 5.0 << 5.0 << "9"
                                                   << "" << 5.0 << 0.0;
         QTest::newRow("0.01 acima do saldo recusa")
             << 5.0 << 0.0 << "9.499"
-            << "Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = 5. Verifique!" << 0.0 << 0.0;
+            << "Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = R$\u00A05,00. Verifique!" << 0.0 << 0.0;
     }
     void flex() {
         QFETCH(double, saldo);
@@ -572,11 +606,11 @@ private slots:
         QCOMPARE(t->itemVo().MAXDCT, 10.0);
         QCOMPARE(t->itemVo().PRCTAB, 11.0);
         QCOMPARE(t->codPro(), QStringLiteral("100 - REFRIGERANTE 2L"));
-        QCOMPARE(t->prcPro(), QStringLiteral("9.5"));
+        QCOMPARE(t->prcPro(), QStringLiteral("9,5"));
         QCOMPARE(t->qtdPro(), QStringLiteral("10"));
         QCOMPARE(t->tabPro(), QStringLiteral("5"));
-        QCOMPARE(t->totPro(), QStringLiteral("95"));
-        QCOMPARE(t->desPro(), QStringLiteral("13.64"));
+        QCOMPARE(t->totPro(), QStringLiteral("R$\u00A095,00"));
+        QCOMPARE(t->desPro(), QStringLiteral("13,64"));
         QCOMPARE(b.tv->produtoController()->dataProvider()->size(), 1);
     }
 
@@ -832,20 +866,20 @@ private slots:
                                    << "10"
                                    << "";
         QTest::newRow("1/3 com dez casas") << "1/3="
-                                           << "0.3333333333"
+                                           << "0,3333333333"
                                            << "";
         QTest::newRow("0.1+0.2") << "0.1+0.2="
-                                 << "0.3"
+                                 << "0,3"
                                  << "";
         QTest::newRow("resultado e o primeiro operando") << "12+3=*2="
                                                          << "30"
                                                          << "";
-        QTest::newRow("dois pontos le 1.2") << "1.2.3+"
-                                            << "1.2"
-                                            << "1.2.3 +";
-        QTest::newRow("ponto inicial") << ".5+"
-                                       << "0.5"
-                                       << "0.5 +";
+        QTest::newRow("duas virgulas le 1,2") << "1.2.3+"
+                                              << "1,2"
+                                              << "1,2,3 +";
+        QTest::newRow("virgula inicial") << ".5+"
+                                         << "0,5"
+                                         << "0,5 +";
         QTest::newRow("fita longa recomeca") << "1111111+2222222+3333333+4444444+5555555+6+"
                                              << "16666671"
                                              << "6 +";

@@ -4,13 +4,13 @@
 // the release code from the supervisor screen to the header.
 #include "controllers/ItemController.h"
 #include "controllers/PedidoController.h"
+#include "platform/Formato.h"
 #include "tst_telas_comum.h"
 #include "views/CadastroPedidos.h"
 #include "views/ItensPedido.h"
 #include "views/Pedidos.h"
 #include "views/SenhaSupervisor.h"
 #include "views/componentes/Cores.h"
-#include "views/componentes/Formato.h"
 
 #include <QTest>
 

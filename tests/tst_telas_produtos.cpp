@@ -2,11 +2,12 @@
 // and its spinners, the table kept while paging, and the detail labels.
 #include "controllers/FamiliaController.h"
 #include "controllers/ProdutoController.h"
+#include "platform/Formato.h"
 #include "tst_telas_comum.h"
 #include "views/Produtos.h"
-#include "views/componentes/Formato.h"
 
 #include <QTest>
+#include <limits>
 
 class TstTelasProdutos : public QObject {
     Q_OBJECT
@@ -230,6 +231,66 @@ private slots:
         QFETCH(QString, preco);
         QCOMPARE(Formato::moeda(valor), moeda);
         QCOMPARE(Formato::preco(valor), preco);
+    }
+
+    // What a person reads of a quantity (or a percentage) and of a price under a heading that
+    // names it: grouping point, decimal comma, no ",0" on a whole quantity.
+    void formatos_leitura_data() {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("quantidade");
+        QTest::addColumn<QString>("semSinal");
+        QTest::newRow("inteiro") << 110.0 << "110" << "110,00";
+        QTest::newRow("fracao") << 1.5 << "1,5" << "1,50";
+        QTest::newRow("milhar") << 1234.5 << "1.234,5" << "1.234,50";
+        QTest::newRow("preco de tres casas") << 20.482 << "20,482" << "20,482";
+        QTest::newRow("um milhao") << 1000000.0 << "1.000.000" << "1.000.000,00";
+        QTest::newRow("soma inexata") << 0.1 + 0.2 << "0,3" << "0,30";
+        QTest::newRow("menos zero") << -0.0 << "0" << "0,00";
+        QTest::newRow("negativo") << -25.0 << "-25" << "-25,00";
+    }
+    void formatos_leitura() {
+        QFETCH(double, valor);
+        QFETCH(QString, quantidade);
+        QFETCH(QString, semSinal);
+        QCOMPARE(Formato::quantidade(valor), quantidade);
+        QCOMPARE(Formato::valor(valor), semSinal);
+    }
+
+    // A typed number: a comma or a point is the decimal separator; the lenient reading of a field
+    // being typed takes the leading number, the strict one the whole text; beyond nine whole
+    // digits neither means anything (NaN: refused).
+    void numerosDigitados_data() {
+        const double recusado = std::numeric_limits<double>::quiet_NaN();
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<double>("inicial");
+        QTest::addColumn<double>("digitado");
+        QTest::addColumn<double>("estrito");
+        QTest::newRow("1,5") << "1,5" << 1.5 << 1.5 << 1.5;
+        QTest::newRow("12,25") << "12,25" << 12.25 << 12.25 << 12.25;
+        QTest::newRow("1.5") << "1.5" << 1.5 << 1.5 << 1.5;
+        QTest::newRow("virgula no fim") << "12," << 12.0 << 12.0 << 12.0;
+        QTest::newRow("virgula no inicio") << ",5" << 0.5 << 0.5 << 0.5;
+        QTest::newRow("texto depois") << "1,5abc" << 1.5 << 1.5 << recusado;
+        QTest::newRow("dois separadores") << "1.2.3" << 1.2 << 1.2 << recusado;
+        QTest::newRow("sem numero") << "abc" << 0.0 << 0.0 << recusado;
+        QTest::newRow("vazio") << "" << 0.0 << 0.0 << 0.0;
+        QTest::newRow("sem expoente") << "1e5" << 1.0 << 1.0 << recusado;
+        QTest::newRow("nove digitos") << "999999999" << 999999999.0 << 999999999.0 << 999999999.0;
+        QTest::newRow("zeros a esquerda") << "00000000001,5" << 1.5 << 1.5 << 1.5;
+        QTest::newRow("dez digitos") << "1234567890" << 1234567890.0 << recusado << recusado;
+        QTest::newRow("vinte noves") << "99999999999999999999" << 1e20 << recusado << recusado;
+    }
+    void numerosDigitados() {
+        QFETCH(QString, texto);
+        QFETCH(double, inicial);
+        QFETCH(double, digitado);
+        QFETCH(double, estrito);
+        const auto comoNumero = [](std::optional<double> v) {
+            return v.value_or(std::numeric_limits<double>::quiet_NaN());
+        };
+        QCOMPARE(Formato::numeroInicial(texto), inicial);
+        QCOMPARE(comoNumero(Formato::numeroDigitado(texto)), digitado);
+        QCOMPARE(comoNumero(Formato::leDecimal(texto)), estrito);
     }
 
     void decimal_semExpoente_data() {

@@ -118,7 +118,7 @@ private slots:
         QVERIFY(doc.contains(" PRODUTO "));
         QVERIFY(doc.contains("Total Geral"));
         QVERIFY(doc.contains("Total Subs.Trib."));
-        QVERIFY(doc.contains(">40<"));
+        QVERIFY(doc.contains(QStringLiteral(">R$\u00A040,00<")));
         // Nothing in the document may run or lead away.
         QVERIFY(doc.contains("Content-Security-Policy"));
         QVERIFY(doc.indexOf("Content-Security-Policy") < doc.indexOf("<body>"));

@@ -1,5 +1,7 @@
 #include "controllers/FinanceiroController.h"
 
+#include "platform/Formato.h"
+
 namespace {
 const QString sqlTotal = QStringLiteral("CAST(ROUND(IFNULL(SUM(T.VLRTRC), 0), 2) AS TEXT)");
 const QString juncao =
@@ -18,8 +20,7 @@ void FinanceiroController::getAll(int offset, const QString& codEmp, const Filtr
     const QString ordem = chavesOrdenacao().contains(orderBy) ? orderBy : QStringLiteral("T.DATVCT");
     const QString sql =
         QStringLiteral("SELECT T.*, C.RAZCLI, 0 AS TOTFIN,"
-                       " 'Título: ' || T.NUMTRC || '/' || T.PARTRC || '             ' || 'Valor: ' || "
-                       "T.VLRTRC AS LSTTIT1,"
+                       " 'Título: ' || T.NUMTRC || '/' || T.PARTRC || '             ' || 'Valor: ' AS LSTTIT1,"
                        " T.CODCLI || ' - ' || C.RAZCLI || char(10) || 'Pedido: ' || T.CODPDV || char(10) ||"
                        " 'Data Emissão: ' || strftime('%d/%m/%Y', T.DATEMI) || char(10) ||"
                        " 'Data Vencimento: ' || strftime('%d/%m/%Y', T.DATVCT) AS LSTTIT2") +
@@ -27,6 +28,9 @@ void FinanceiroController::getAll(int offset, const QString& codEmp, const Filtr
     QVariantList valores{codEmp};
     valores += condicao.valores;
     auto linhas = consulta<Financeiro>(sql, valores + QVariantList{offset});
+    if (linhas)
+        for (Financeiro& f : *linhas)
+            f.LSTTIT1 += Formato::moeda(f.VLRTRC);
     m_totalDaLista = QString();
     guardaContada(std::move(linhas), contagem, sqlContagem(condicao), valores, m_dataProvider,
                   [this](auto l) { setDataProvider(std::move(l)); },

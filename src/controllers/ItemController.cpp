@@ -2,13 +2,29 @@
 
 #include "controllers/Dialeto.h"
 #include "controllers/PedidoController.h"
+#include "platform/Formato.h"
 
 #include <QSqlRecord>
 
 namespace {
 
-QString brancos(int n) {
-    return QStringLiteral("'") + QString(n, QLatin1Char(' ')) + QStringLiteral("'");
+// A piece of a list line followed by `brancos` blanks and cut to `largura` characters, so
+// that the next piece starts in its column whenever the first is short enough.
+QString coluna(const QString& texto, int brancos, int largura) {
+    return (texto + QString(brancos, QLatin1Char(' '))).left(largura);
+}
+
+// The four lines of an item in the list, its figures as a person reads them.
+QString textoDaLista(const ItemPedido& i, const QString& centroCusto) {
+    const QChar linha = QLatin1Char('\n');
+    return QStringLiteral("C.Custo: ") + centroCusto + linha +
+           coluna(QStringLiteral("Qtde: ") + Formato::quantidade(i.QTDPRO) + QLatin1Char(' ') + i.UNDPRO.trimmed(),
+                  23, 33) +
+           QStringLiteral("Valor Unitário: ") + Formato::preco(i.VLRUNT) + linha +
+           coluna(QStringLiteral("Qtde Faturado:  ") + Formato::quantidade(i.QTDFAT), 29, 29) +
+           QStringLiteral("Sub.Tributária: ") + Formato::moeda(i.VLRSTB) + linha +
+           coluna(QStringLiteral("Flex Utilizado: ") + Formato::moeda(i.USOFLX), 29, 33) +
+           QStringLiteral("Total: ") + Formato::moeda(i.VLRTOT);
 }
 
 // The header totals recomputed from its items not marked removed; the WHERE is the caller's.
@@ -122,19 +138,11 @@ void ItemController::setItem(const ItemPedido& i) {
 
 void ItemController::getAll(int offset, const QString& codEmp, const QString& codPdf, const QString& codInt,
                             const Filtro& where) {
+    // LSTITEM comes with the cost centre's description and leaves with the whole text.
     const QString sql =
-        QStringLiteral("SELECT I.*, I.CODPRO || ' - ' || IFNULL(PR.DESPRO, '') AS DESPRO, "
-                       "'C.Custo: ' || IFNULL(C.DESCCU, '') || CHAR(10) || "
-                       "SUBSTR('Qtde: ' || IFNULL(I.QTDPRO, '') || ' ' || IFNULL(PR.UNDPRO, '') || ") +
-        brancos(23) +
-        QStringLiteral(", 1, 33) || 'Valor Unitário: ' || IFNULL(I.VLRUNT, '') || CHAR(10) || "
-                       "SUBSTR('Qtde Faturado:  ' || IFNULL(I.QTDFAT, '') || ") +
-        brancos(29) +
-        QStringLiteral(", 1, 29) || 'Sub.Tributária: ' || IFNULL(I.VLRSTB, '') || CHAR(10) || "
-                       "SUBSTR('Flex Utilizado: ' || IFNULL(I.USOFLX, '') || ") +
-        brancos(29) +
         QStringLiteral(
-            ", 1, 33) || 'Total: ' || IFNULL(I.VLRTOT, '') AS LSTITEM, COUNT(*) OVER () AS NUMREG "
+            "SELECT I.*, I.CODPRO || ' - ' || IFNULL(PR.DESPRO, '') AS DESPRO, PR.UNDPRO AS UNDPRO, "
+            "C.DESCCU AS LSTITEM, COUNT(*) OVER () AS NUMREG "
             "FROM F530IPF I "
             "JOIN F511PRO PR ON PR.CODEMP = I.CODEMP AND PR.CODCCU = I.CODCCU AND PR.CODPRO = I.CODPRO "
             "JOIN F515CCU C ON C.CODCCU = I.CODCCU AND C.CODEMP = I.CODEMP "
@@ -143,7 +151,11 @@ void ItemController::getAll(int offset, const QString& codEmp, const QString& co
     QVariantList valores{codEmp, codPdf, codInt};
     valores += where.valores;
     valores << offset;
-    setDataProvider(consulta<ItemPedido>(sql, valores));
+    auto linhas = consulta<ItemPedido>(sql, valores);
+    if (linhas)
+        for (ItemPedido& i : *linhas)
+            i.LSTITEM = textoDaLista(i, i.LSTITEM);
+    setDataProvider(std::move(linhas));
 }
 
 double ItemController::getItemLista(const QString& codEmp, const QString& codPdf, const QString& codInt,

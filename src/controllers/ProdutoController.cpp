@@ -1,5 +1,7 @@
 #include "controllers/ProdutoController.h"
 
+#include "platform/Formato.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -79,12 +81,22 @@ const QString colunasProduto = QStringLiteral(
     "P.CXSCAM, P.PESPRO, "
     "ROUND(T.PRCVEN * X.RET * X.OPE, 3) AS PRCVEN, "
     "CASE WHEN P.DESPRO IS NULL OR T.PRCVEN IS NULL OR P.DISPRO IS NULL THEN NULL ELSE "
-    "SUBSTR(IFNULL(P.CODPRO, '') || ' - ' || P.DESPRO, 1, 59) || CHAR(10) || 'Preço: ' || "
-    "ROUND(T.PRCVEN * X.RET * X.OPE, 3) || '               Qtde.Estoque.:' || P.DISPRO END AS LSTPRO, "
+    "SUBSTR(IFNULL(P.CODPRO, '') || ' - ' || P.DESPRO, 1, 59) END AS LSTPRO, "
     "CASE WHEN X.CLI > 0 AND P.CODPRO IN (SELECT IT.CODPRO FROM F530IPF IT "
     "JOIN F530PDF D ON D.CODPDF = IT.CODPDF AND D.CODEMP = IT.CODEMP AND D.CODINT = IT.CODINT "
     "JOIN F513TRA TR ON TR.CODTRA = D.CODTRA AND TR.CODEMP = D.CODEMP "
     "WHERE D.CODCLI = ? AND TR.GERBON = 'N') THEN 'assets/icons/ultimoPreco.png' ELSE '' END AS IMGPRC ");
+
+// The picker's line of a product: the code and description the query cut, then its price and
+// stock as a person reads them. A product without price or stock has no line.
+std::optional<QList<Produto>> comTextoDaLista(std::optional<QList<Produto>> l) {
+    if (l)
+        for (Produto& p : *l)
+            if (!p.LSTPRO.isNull())
+                p.LSTPRO += QStringLiteral("\nPreço: ") + Formato::preco(p.PRCVEN) +
+                            QStringLiteral("               Qtde.Estoque.:") + Formato::quantidade(p.DISPRO);
+    return l;
+}
 
 // Joins the rows of the keys K; the discount factors are worked out once: both percentages as
 // reals, the pick-up one only for "S" and from the first row of the user.
@@ -197,7 +209,7 @@ void ProdutoController::getAll(int inicio, const QString& codEmp, const QString&
         sql += QStringLiteral(") K ") + juncoesProduto +
                QStringLiteral("ORDER BY K.DESPRO, K.CODPRO, K.CODCCU, K.PRZMAX, K.VLRPRM");
         valores += fatores;
-        auto linhas = consulta<Produto>(sql, valores);
+        auto linhas = comTextoDaLista(consulta<Produto>(sql, valores));
         if (linhas) {
             QVariantList v;
             const int total = numeroDe(contaAgora(sqlContagem(codEmp, tabela, filtro, linhas->first(), v), v));
@@ -230,7 +242,7 @@ void ProdutoController::getAll(int inicio, const QString& codEmp, const QString&
             const QString sql = QStringLiteral("WITH K(ORD, RP, RT, PCTDCT, PRZMAX, VLRPRM) AS (VALUES ") +
                                 tuplas.join(QStringLiteral(", ")) + QStringLiteral(") ") + colunasProduto +
                                 QStringLiteral("FROM K ") + juncoesProduto + QStringLiteral("ORDER BY K.ORD");
-            linhas = consulta<Produto>(sql, chaves + valores + fatores);
+            linhas = comTextoDaLista(consulta<Produto>(sql, chaves + valores + fatores));
         }
     } else {
         QString sql = colunasProduto + QStringLiteral("FROM (");
@@ -238,7 +250,7 @@ void ProdutoController::getAll(int inicio, const QString& codEmp, const QString&
         sql += QStringLiteral(" LIMIT ? OFFSET ?) K ") + juncoesProduto +
                QStringLiteral("ORDER BY K.DESPRO, K.CODPRO, K.CODCCU, K.PRZMAX, K.VLRPRM");
         valores << tamanhoPagina << qMax(0, inicio);
-        linhas = consulta<Produto>(sql, valores + fatores);
+        linhas = comTextoDaLista(consulta<Produto>(sql, valores + fatores));
     }
     if (!linhas) {
         setDataProvider(std::nullopt);
@@ -357,5 +369,15 @@ void ProdutoController::getUltPreco(const QString& codEmp, const QString& codCli
         juncoes + QStringLiteral("JOIN F511PRO P ON P.CODPRO = IT.CODPRO AND P.CODCCU = IT.CODCCU ") + condicoes +
         QStringLiteral("AND IT.CODCCU = ? AND D.DATPDF = (SELECT MAX(D.DATPDF) ") + juncoes + condicoes +
         QStringLiteral(") GROUP BY D.DATPDF, IT.CODPRO, IT.QTDPRO ORDER BY IT.QTDPRO");
-    setDataProviderGenerico(consulta<Generico>(sql, {codPro, codEmp, codCli, codCcu, codPro, codEmp, codCli}));
+    auto linhas = consulta<Generico>(sql, {codPro, codEmp, codCli, codCcu, codPro, codEmp, codCli});
+    // The quantity that leads TEXTO, up to its blank, as a person reads it.
+    if (linhas)
+        for (Generico& g : *linhas) {
+            const qsizetype fim = g.TEXTO.indexOf(QLatin1Char(' '));
+            bool ok = false;
+            const double q = g.TEXTO.left(fim).toDouble(&ok);
+            if (ok)
+                g.TEXTO = Formato::quantidade(q) + g.TEXTO.mid(fim);
+        }
+    setDataProviderGenerico(std::move(linhas));
 }

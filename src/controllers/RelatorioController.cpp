@@ -1,6 +1,7 @@
 #include "controllers/RelatorioController.h"
 
 #include "models/Cliente.h"
+#include "platform/Formato.h"
 #include "util/RelatorioHtml.h"
 
 const QString RelatorioController::kMesAnterior = QStringLiteral("MENSAL - MÊS ANTERIOR");
@@ -17,6 +18,41 @@ QString dataGravada(const QString& ddmmaaaa) {
 // A stored date column as day/month/year, in SQL.
 QString dataExibida(const QString& coluna) {
     return QStringLiteral("substr(%1, 9, 2) || '/' || substr(%1, 6, 2) || '/' || substr(%1, 1, 4)").arg(coluna);
+}
+
+// The figures of a report's columns as a person reads them: the rows only feed the document and
+// its printout. Money goes without its sign, which the column's heading gives and the printout's
+// narrow columns have no room for. A cell that holds no number (absent, empty) stays as it is.
+using Forma = QString (*)(double);
+struct ColunaNumerica {
+    int campo;
+    Forma forma;
+};
+void formataCampo(Relatorio& r, int campo, Forma forma) {
+    const QMetaProperty p =
+        Relatorio::staticMetaObject.property(Relatorio::staticMetaObject.indexOfProperty(
+            QStringLiteral("CAMPO%1").arg(campo).toLatin1().constData()));
+    bool ok = false;
+    const double v = r.campo(campo).toDouble(&ok);
+    if (ok)
+        p.writeOnGadget(&r, forma(v));
+}
+std::optional<QList<Relatorio>> formatado(std::optional<QList<Relatorio>> l,
+                                          std::initializer_list<ColunaNumerica> colunas) {
+    if (l)
+        for (Relatorio& r : *l)
+            for (const ColunaNumerica& c : colunas)
+                formataCampo(r, c.campo, c.forma);
+    return l;
+}
+QString unitario(double v) {
+    return Formato::valor(v);
+}
+QString monetario(double v) {
+    return Formato::numero(v, 2);
+}
+QString quantidade(double v) {
+    return Formato::quantidade(v);
 }
 
 } // namespace
@@ -86,7 +122,8 @@ void RelatorioController::getPendencias(const QString& codEmp, const QString& da
                             .arg(dataExibida(QStringLiteral("P.DATPEN")),
                                  somenteComEstoque ? QStringLiteral("AND R.DISPRO > 0 ") : QString());
     const QString ini = dataGravada(datIni), fim = dataGravada(datFim);
-    setDataProviderRelatorio(consulta<Relatorio>(sql, QVariantList{ini, fim, codEmp, ini, fim}));
+    setDataProviderRelatorio(formatado(consulta<Relatorio>(sql, QVariantList{ini, fim, codEmp, ini, fim}),
+                                       {{6, quantidade}, {7, quantidade}, {8, unitario}}));
 }
 
 void RelatorioController::getImpPedido(const QString& codEmp, const QString& codPdf) {
@@ -118,7 +155,8 @@ void RelatorioController::getImpPedido(const QString& codEmp, const QString& cod
         "WHERE P.CODEMP = ? AND P.CODPDF = ? AND I.DELITM IS NOT 'S' "
         "ORDER BY P.CODINT, I.rowid")
                             .arg(dataExibida(QStringLiteral("P.DATPDF")));
-    setDataProviderRelatorio(consulta<Relatorio>(sql, QVariantList{codEmp, codPdf, codEmp, codPdf}));
+    setDataProviderRelatorio(formatado(consulta<Relatorio>(sql, QVariantList{codEmp, codPdf, codEmp, codPdf}),
+                                       {{4, quantidade}, {5, unitario}, {6, monetario}, {7, monetario}}));
 }
 
 void RelatorioController::getResumoMensal(const QString& codEmp, const QString& codVen, const QString& mesMet) {
@@ -142,7 +180,16 @@ void RelatorioController::getResumoMensal(const QString& codEmp, const QString& 
                                        "MESMET = ?) SELECT * FROM (") +
                         partes.join(QStringLiteral(" UNION ")) +
                         QStringLiteral(") ORDER BY QUEBRA, CAST(ORDEM AS INTEGER)");
-    setDataProviderRelatorio(consulta<Relatorio>(sql, QVariantList{codVen, codEmp, mesMet}));
+    // Sales lines (1, 2, 5) are money; customers, new customers and the mix are counts.
+    auto linhas = consulta<Relatorio>(sql, QVariantList{codVen, codEmp, mesMet});
+    if (linhas)
+        for (Relatorio& r : *linhas) {
+            const bool dinheiro = QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")}
+                                      .contains(r.ORDEM.trimmed());
+            for (int c = 2; c <= 5; ++c)
+                formataCampo(r, c, dinheiro ? monetario : quantidade);
+        }
+    setDataProviderRelatorio(std::move(linhas));
 }
 
 void RelatorioController::getRelMediaCliente(const Filtro& condicaoCliente, const QString& primeiroDia,
@@ -169,8 +216,10 @@ void RelatorioController::getRelMediaCliente(const Filtro& condicaoCliente, cons
         "JOIN F510CID D ON D.CODCID = C.CODCID "
         "ORDER BY C.CODCLI, C.CODNOV, V.CODPRO, V.CODCCU, V.DESPRO")
                             .arg(condicaoCliente.texto());
-    setDataProviderRelatorio(consulta<Relatorio>(
-        sql, QVariantList{divisor, rotulo, primeiroDia} + condicaoCliente.valores + QVariantList{ultimoDia}));
+    setDataProviderRelatorio(formatado(
+        consulta<Relatorio>(sql, QVariantList{divisor, rotulo, primeiroDia} + condicaoCliente.valores +
+                                     QVariantList{ultimoDia}),
+        {{2, quantidade}}));
 }
 
 void RelatorioController::getRelEstoque(const Filtro& condicaoCliente) {
@@ -200,7 +249,8 @@ void RelatorioController::getRelEstoque(const Filtro& condicaoCliente) {
         "FROM E ORDER BY E.CODCLI, E.CLINOV, CAMPO1, E.DATFIM")
                             .arg(condicaoCliente.texto(), dataExibida(QStringLiteral("E.DATEST")),
                                  dataExibida(QStringLiteral("E.DATFIM")));
-    setDataProviderRelatorio(consulta<Relatorio>(sql, condicaoCliente.valores));
+    setDataProviderRelatorio(
+        formatado(consulta<Relatorio>(sql, condicaoCliente.valores), {{4, quantidade}, {5, quantidade}}));
 }
 
 QString RelatorioController::toHTML(const QString& titulo, const QString& colunas, const QString& numColunas,

@@ -1,7 +1,8 @@
 #pragma once
 // One counted product of a stock count (F511EST) with its product text. DATEST is kept as
 // YYYY-MM-DD because the readers compare the texts as dates.
-#include <QLocale>
+#include "platform/Formato.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -40,7 +41,7 @@ public:
     }
 
     QString LSTEST() const {
-        return QStringLiteral("Qtde: ") + QString::number(QTDEST, 'f', QLocale::FloatingPointShortest) +
+        return QStringLiteral("Qtde: ") + Formato::quantidade(QTDEST) +
                QStringLiteral("   Data: ") + DATAEST();
     }
 };

@@ -1,5 +1,7 @@
 #include "util/PdfGenerator.h"
 
+#include "platform/Formato.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -195,6 +197,13 @@ double grade(Documento& doc, const std::vector<Coluna>& colunas, const QList<Rel
     return y;
 }
 
+// A total of the rows as money; an absent total stays empty.
+QString dinheiro(const QString& total) {
+    bool ok = false;
+    const double v = total.toDouble(&ok);
+    return ok ? Formato::moeda(v) : total;
+}
+
 QByteArray relatorioSimples(const QList<Relatorio>& linhas, const std::vector<Coluna>& colunas, bool alterna) {
     Documento doc;
     const QString quebra = linhas.isEmpty() ? QString() : linhas.first().QUEBRA;
@@ -231,8 +240,8 @@ QByteArray PdfGenerator::getPDFBytes(const QList<Relatorio>& linhas) {
             doc.novaPagina();
             y = 15;
         }
-        doc.texto(10, y, QStringLiteral("Total Geral:         ") + r.TOTAL1);
-        doc.texto(10, y + 5, QStringLiteral("Total Subs.Trib.: ") + r.TOTAL2);
+        doc.texto(10, y, QStringLiteral("Total Geral:         ") + dinheiro(r.TOTAL1));
+        doc.texto(10, y + 5, QStringLiteral("Total Subs.Trib.: ") + dinheiro(r.TOTAL2));
         de = ate;
     } while (de < linhas.size());
     return doc.bytes();

@@ -1,6 +1,6 @@
 #include "util/RelatorioHtml.h"
 
-#include <QLocale>
+#include "platform/Formato.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ QString RelatorioHtml::geraTotal(int numColunas, int numTotais, const QStringLis
         bool ok = false;
         const double v = bruto.toDouble(&ok);
         if (ok)
-            valor = QString::number(arredonda ? arredonda(v) : v, 'f', QLocale::FloatingPointShortest);
+            valor = Formato::moeda(arredonda ? arredonda(v) : v);
         else
             valor = bruto; // absent or empty stays empty
         r += QStringLiteral("<tr bgcolor=\"#CDBA96\">") +

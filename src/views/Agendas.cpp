@@ -2,9 +2,9 @@
 
 #include "controllers/AgendaController.h"
 #include "models/Generico.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
 
 #include <QPointer>
 

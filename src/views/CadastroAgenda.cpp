@@ -2,10 +2,10 @@
 
 #include "controllers/AgendaController.h"
 #include "controllers/UsuarioController.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 #include "views/componentes/Cores.h"
-#include "views/componentes/Formato.h"
 
 namespace {
 const QStringList camposTingidos{QStringLiteral("datEve"), QStringLiteral("horEve"), QStringLiteral("titEve"),

@@ -3,10 +3,10 @@
 #include "controllers/CidadeController.h"
 #include "controllers/ClienteController.h"
 #include "controllers/UsuarioController.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 #include "views/componentes/Cores.h"
-#include "views/componentes/Formato.h"
 
 #include <QMetaProperty>
 

@@ -6,10 +6,10 @@
 #include "controllers/PedidoController.h"
 #include "controllers/TabelaController.h"
 #include "controllers/UsuarioController.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 #include "views/componentes/Cores.h"
-#include "views/componentes/Formato.h"
 
 namespace {
 const QStringList kTingidos{QStringLiteral("codCli"), QStringLiteral("codTra"), QStringLiteral("codOpe"),

@@ -1,7 +1,7 @@
 #include "views/Calculadora.h"
 
 #include "controllers/BaseController.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <cmath>
 
@@ -21,9 +21,9 @@ void Calculadora::digito(int d) {
 
 void Calculadora::btDecimal_clickHandler() {
     if (m_exibe.isEmpty() || m_controleOperador)
-        m_exibe = QStringLiteral("0.");
+        m_exibe = QStringLiteral("0,");
     else
-        m_exibe += QLatin1Char('.');
+        m_exibe += QLatin1Char(',');
     m_controleOperador = false;
     emit alterado();
 }
@@ -48,7 +48,7 @@ void Calculadora::aplica(const QString& op) {
     m_controleOperador = true;
     if (!std::isfinite(m_total))
         return falhou();
-    m_exibe = Formato::simples(m_arredonda->getValorArredondado(m_total, QStringLiteral("10")));
+    m_exibe = Formato::decimal(m_arredonda->getValorArredondado(m_total, QStringLiteral("10")));
 }
 
 void Calculadora::falhou() {

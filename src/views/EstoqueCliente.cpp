@@ -6,9 +6,9 @@
 #include "controllers/ProdutoController.h"
 #include "controllers/UsuarioController.h"
 #include "platform/Filtro.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "controllers/FinanceiroController.h"
 #include "controllers/UsuarioController.h"
 #include "models/Generico.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
 
 InfoFinanc::InfoFinanc(Navigator& nav, const QVariant& dados, QObject* parent)
     : Tela(nav, dados, parent)

@@ -10,9 +10,9 @@
 #include "controllers/UsuarioController.h"
 #include "models/RegistroObservavel.h"
 #include "platform/Filtro.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
 
 #include <QVariantMap>
 #include <cmath>
@@ -105,7 +105,7 @@ void ItensPedido::inicializa() {
         m_codVen = u->CODVEN;
     }
     novoItem();
-    m_prcPro = QStringLiteral("0.00");
+    m_prcPro = QStringLiteral("0,00");
     m_qtdPro = QStringLiteral("0");
     m_pedidoVo = pedidoVo();
     m_vTotal = m_pedidoVo.TOTPDF;

@@ -223,6 +223,7 @@ private:
 
     QString m_titulo = QStringLiteral("Itens do Pedido");
     QString m_codPro, m_prcPro, m_tabPro, m_desPro, m_qtdPro, m_totPro, m_ultPro, m_lbUltPrc;
+    double m_ultimoPreco = 0; // the price m_ultPro shows
     QString m_lbQtdCx, m_lbValorCx;
     QString m_totPdf, m_saldoFlx, m_pedFLx, m_saldoGer;
     bool m_promocaoAtiva = false;

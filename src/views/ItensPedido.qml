@@ -52,7 +52,7 @@ TelaBase {
                 columnSpacing: 4
                 rowSpacing: 4
                 Repeater {
-                    model: ["7", "8", "9", "/", "4", "5", "6", "*", "1", "2", "3", "-", "0", ".", "=", "+", "C", "CE"]
+                    model: ["7", "8", "9", "/", "4", "5", "6", "*", "1", "2", "3", "-", "0", ",", "=", "+", "C", "CE"]
                     delegate: Button {
                         required property string modelData
                         objectName: "tecla" + modelData
@@ -65,7 +65,7 @@ TelaBase {
                             const c = calculadora.calc
                             if (modelData >= "0" && modelData <= "9")
                                 c.digito(Number(modelData))
-                            else if (modelData === ".")
+                            else if (modelData === ",")
                                 c.btDecimal_clickHandler()
                             else if (modelData === "=")
                                 c.btRes_clickHandler()
@@ -232,7 +232,8 @@ TelaBase {
                                 required property int index
                                 width: ListView.view.width
                                 height: 44
-                                text: "Desconto " + modelData.PCTDCT + "%  ·  comissão " + modelData.PCTCOS + "%"
+                                text: "Desconto " + Formato.quantidade(modelData.PCTDCT) + "%  ·  comissão "
+                                      + Formato.quantidade(modelData.PCTCOS) + "%"
                                 font.pixelSize: 14
                                 background: Item {}
                                 onClicked: {
@@ -257,7 +258,7 @@ TelaBase {
                             objectName: "prcPro"
                             Layout.preferredWidth: 96
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
-                            validator: RegularExpressionValidator { regularExpression: /[0-9]*[.]?[0-9]*/ }
+                            validator: RegularExpressionValidator { regularExpression: /[0-9]*[.,]?[0-9]*/ }
                             text: pagina.tela ? pagina.tela.prcPro : ""
                             onTextEdited: pagina.tela.prcPro_changeHandler(text)
                         }
@@ -279,7 +280,7 @@ TelaBase {
                             objectName: "desPro"
                             Layout.preferredWidth: 72
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
-                            validator: RegularExpressionValidator { regularExpression: /[0-9]*[.]?[0-9]*/ }
+                            validator: RegularExpressionValidator { regularExpression: /[0-9]*[.,]?[0-9]*/ }
                             text: pagina.tela ? pagina.tela.desPro : ""
                             onTextEdited: pagina.tela.desPro_changeHandler(text)
                         }

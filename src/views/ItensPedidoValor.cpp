@@ -7,9 +7,9 @@
 #include "controllers/PedidoController.h"
 #include "controllers/ProdutoController.h"
 #include "platform/Filtro.h"
+#include "platform/Formato.h"
 #include "platform/Popups.h"
 #include "views/ItensPedido.h"
-#include "views/componentes/Formato.h"
 
 #include <cmath>
 
@@ -18,8 +18,9 @@ const QString erro = QStringLiteral("Erro");
 double semNulo(double v) {
     return std::isnan(v) ? 0 : v;
 }
+// The text of an entry field: a decimal comma, as the person types it back.
 QString texto(double v) {
-    return Formato::simples(v);
+    return Formato::decimal(v);
 }
 } // namespace
 
@@ -44,7 +45,8 @@ void ItensPedido::carregaUltimaCompra(int codPro, int codCcu) {
     if (l) {
         const Generico g = l->first();
         m_lbUltPrc = g.TEXTO + QLatin1Char('\n') + g.DATAFORMATADA();
-        m_ultPro = texto(r3(semNulo(g.VALOR)));
+        m_ultimoPreco = r3(semNulo(g.VALOR));
+        m_ultPro = Formato::preco(m_ultimoPreco);
     } else {
         // Never bought: both last-price fields stay empty.
         m_lbUltPrc = QString(QLatin1String(""));
@@ -76,7 +78,7 @@ void ItensPedido::spinnerProduto_clickHandler(int indice) {
         m_codPro = QString::number(p.CODPRO) + QStringLiteral(" - ") + p.DESPRO;
         m_prcPro = texto(r3(m_itemVo.VLRUNT));
         m_tabPro = QStringLiteral("0");
-        m_desPro = QStringLiteral("0.00");
+        m_desPro = QStringLiteral("0,00");
         calculaValorTabela();
         exibeValorFator();
     });
@@ -90,7 +92,7 @@ void ItensPedido::aplicaPrecoBanda(double preco) {
     if (m_itemVo.QTDPRO > 0) {
         // Not rounded: the band price times the quantity is stored as it comes.
         m_itemVo.VLRTOT = m_itemVo.PRCVEN * m_itemVo.QTDPRO;
-        m_totPro = texto(m_itemVo.VLRTOT);
+        m_totPro = Formato::moeda(m_itemVo.VLRTOT);
         calculaSubTributaria();
     } else {
         m_itemVo.VLRTOT = 0;
@@ -114,14 +116,14 @@ void ItensPedido::calculaSubTotal() {
         m_prcPro = texto(r3(m_itemVo.VLRUNT));
     } else {
         m_itemVo.VLRUNT = 0;
-        m_prcPro = QStringLiteral("0.00");
+        m_prcPro = QStringLiteral("0,00");
     }
     exibeValorFator();
     if (promocaoAplica()) {
         m_itemVo.ITMPRM = QStringLiteral("S");
         m_desPro = QStringLiteral("0");
         m_itemVo.VLRTOT = r3(m_itemVo.VLRUNT * m_itemVo.QTDPRO);
-        m_totPro = texto(m_itemVo.VLRTOT);
+        m_totPro = Formato::moeda(m_itemVo.VLRTOT);
         m_itemVo.GERFLX = 0;
         m_itemVo.USOFLX = 0;
         m_produtos->getComissao(QString::number(m_codEmp), QString::number(m_produtoVo.CODCOS));
@@ -157,7 +159,7 @@ void ItensPedido::calculaSubTotal() {
         }
     } else if (m_itemVo.QTDPRO > 0) {
         m_itemVo.VLRTOT = r3(m_itemVo.VLRUNT * m_itemVo.QTDPRO);
-        m_totPro = texto(m_itemVo.VLRTOT);
+        m_totPro = Formato::moeda(m_itemVo.VLRTOT);
         calculaSubTributaria();
     } else {
         m_itemVo.VLRTOT = 0;
@@ -195,8 +197,8 @@ void ItensPedido::exibeValorFator() {
     const int fator = m_produtoVo.FATPRO;
     if (fator <= 1)
         return;
-    m_lbQtdCx = texto(r2(m_itemVo.QTDPRO / fator)) + QStringLiteral(" - CX");
-    m_lbValorCx = texto(r2(m_itemVo.VLRUNT * fator)) + QStringLiteral(" - CX");
+    m_lbQtdCx = Formato::quantidade(r2(m_itemVo.QTDPRO / fator)) + QStringLiteral(" - CX");
+    m_lbValorCx = Formato::moeda(r2(m_itemVo.VLRUNT * fator)) + QStringLiteral(" - CX");
 }
 
 void ItensPedido::lbQtde_clickHandler() {
@@ -210,16 +212,27 @@ void ItensPedido::lbQtde_clickHandler() {
     emit alterado();
 }
 
+// A refused keystroke leaves the field with the text of the value still applied.
 void ItensPedido::prcPro_changeHandler(const QString& t) {
+    const std::optional<double> v = Formato::numeroDigitado(t);
+    if (!v) {
+        emit alterado();
+        return recusa(QStringLiteral("Preço inválido."));
+    }
     m_prcPro = t;
-    m_itemVo.VLRUNT = Formato::numeroInicial(t);
+    m_itemVo.VLRUNT = *v;
     protegido([&] { exibeValorFator(); });
     emit alterado();
 }
 
 void ItensPedido::qtdPro_changeHandler(const QString& t) {
+    const std::optional<double> v = Formato::numeroDigitado(t);
+    if (!v) {
+        emit alterado();
+        return recusa(QStringLiteral("Quantidade inválida."));
+    }
     m_qtdPro = t;
-    m_itemVo.QTDPRO = Formato::numeroInicial(t);
+    m_itemVo.QTDPRO = *v;
     protegido([&] {
         calculaSubTotal();
         exibeValorFator();
@@ -228,14 +241,14 @@ void ItensPedido::qtdPro_changeHandler(const QString& t) {
 }
 
 void ItensPedido::desPro_changeHandler(const QString& t) {
-    m_desPro = t;
-    const double d = Formato::numeroInicial(t);
-    if (d < 0 || d > 100) {
+    const std::optional<double> d = Formato::numeroDigitado(t);
+    if (!d || *d < 0 || *d > 100) {
         emit alterado();
         return recusa(QStringLiteral("Desconto inválido."));
     }
+    m_desPro = t;
     const double liquido = precoLiquido();
-    m_itemVo.VLRUNT = d > 0 ? liquido - liquido * d / 100 : liquido;
+    m_itemVo.VLRUNT = *d > 0 ? liquido - liquido * *d / 100 : liquido;
     emit alterado();
 }
 
@@ -264,7 +277,8 @@ void ItensPedido::btPromocao_clickHandler() {
 }
 
 void ItensPedido::lbUltPrc_clickHandler() {
-    m_itemVo.VLRUNT = Formato::numeroInicial(m_ultPro);
+    // Nothing shown, nothing to take: a cleared label gives no price.
+    m_itemVo.VLRUNT = m_ultPro.isEmpty() ? 0 : m_ultimoPreco;
     protegido([&] { calculaSubTotal(); });
     emit alterado();
 }
@@ -323,7 +337,7 @@ void ItensPedido::btIncluir_clickHandler() {
         // No flex account means no balance, and then nothing is refused for flex.
         if (ok && m_itemVo.USOFLX > 0 && m_itemVo.USOFLX > saldo) {
             recusa(QStringLiteral("Saldo de FLEX insuficiente para SALVAR o item.\nSaldo FLEX = ") +
-                       texto(saldo) + QStringLiteral(". Verifique!"),
+                       Formato::moeda(saldo) + QStringLiteral(". Verifique!"),
                    false);
         } else {
             m_itemVo.PRCVEN = m_itemVo.PRCTAB;
@@ -334,7 +348,7 @@ void ItensPedido::btIncluir_clickHandler() {
             defineTotais(m_vTotal, r2(m_pedidoVo.TOTFLX) + r2(m_itemVo.USOFLX));
             novoItem();
             m_codPro = QString(QLatin1String(""));
-            m_prcPro = QStringLiteral("0.00");
+            m_prcPro = QStringLiteral("0,00");
             m_qtdPro = QStringLiteral("0");
             m_tabPro = m_desPro = m_ultPro = m_lbUltPrc = m_totPro = QString(QLatin1String(""));
         }
@@ -376,7 +390,7 @@ void ItensPedido::btRemover_clickHandler() {
         m_prcPro = texto(r3(m_itemVo.VLRUNT));
         m_qtdPro = texto(r2(m_itemVo.QTDPRO));
         m_tabPro = texto(m_itemVo.TABCOS);
-        m_totPro = texto(r3(m_itemVo.VLRTOT));
+        m_totPro = Formato::moeda(m_itemVo.VLRTOT);
         m_desPro = texto(liquido != 0 ? r2((1 - r3(m_itemVo.VLRUNT) / liquido) * 100) : 0);
         carregaUltimaCompra(linha.CODPRO, linha.CODCCU);
         atualizaFlex();

@@ -2,9 +2,9 @@
 
 #include "controllers/PedidoController.h"
 #include "controllers/UsuarioController.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
-#include "views/componentes/Formato.h"
 
 Pedidos::Pedidos(Navigator& nav, const QVariant& dados, QObject* parent)
     : Tela(nav, dados, parent)

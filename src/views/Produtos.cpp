@@ -4,8 +4,8 @@
 #include "controllers/ProdutoController.h"
 #include "controllers/TabelaController.h"
 #include "controllers/UsuarioController.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
-#include "views/componentes/Formato.h"
 
 #include <cmath>
 
@@ -189,7 +189,7 @@ void Produtos::lstProdutos_clickHandler(int indice) {
     m_produtoVo = p;
     m_famPro = p.DESFAM;
     m_estPro =
-        (std::isnan(p.DISPRO) ? QString() : Formato::decimal(p.DISPRO)) + QStringLiteral(" - ") + p.UNDPRO;
+        (std::isnan(p.DISPRO) ? QString() : Formato::quantidade(p.DISPRO)) + QStringLiteral(" - ") + p.UNDPRO;
     m_prcTab = std::isnan(p.PRCVEN) ? QString() : Formato::preco(p.PRCVEN);
     m_datAlt = p.DATA();
     m_novPrv = std::isnan(p.NOVPRV) ? QString() : Formato::preco(p.NOVPRV);

@@ -2,15 +2,15 @@
 
 #include "controllers/RelatorioController.h"
 #include "controllers/UsuarioController.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
-#include "views/componentes/Formato.h"
 
 #include <QVariantMap>
 
 namespace {
 QVariantMap fatia(const QString& rotulo, double valor) {
     // A pie cannot draw a negative slice: it shows as empty, the label tells the truth.
-    return {{QStringLiteral("rotulo"), rotulo + Formato::decimal(valor)},
+    return {{QStringLiteral("rotulo"), rotulo + Formato::moeda(valor)},
             {QStringLiteral("valor"), valor > 0 ? valor : 0.0}};
 }
 
@@ -28,7 +28,7 @@ Rel_Metas::Rel_Metas(Navigator& nav, const QVariant& dados, QObject* parent)
     , m_ctrl(controller<RelatorioController>()) {}
 
 QString Rel_Metas::inteiro(double valor) {
-    return QString::number(m_ctrl->getValorArredondado(valor, QStringLiteral("0")), 'f', 0);
+    return Formato::moeda(m_ctrl->getValorArredondado(valor, QStringLiteral("0")));
 }
 
 void Rel_Metas::inicializa() {

@@ -3,10 +3,10 @@
 #include "controllers/PedidoController.h"
 #include "controllers/UsuarioController.h"
 #include "models/Pedido.h"
+#include "platform/Formato.h"
 #include "platform/Navigator.h"
 #include "platform/Popups.h"
 #include "views/componentes/Cores.h"
-#include "views/componentes/Formato.h"
 
 #include <QRegularExpression>
 

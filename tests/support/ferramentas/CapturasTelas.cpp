@@ -162,6 +162,16 @@ const QString itensDoPedido = QStringLiteral(
     "(1, 7, 0, 400, 10, 0, 2, 123.45, 246.9, 0, 0, 0, 0, 123.45, 123.45, 30.01, 0, 5, 0, 'N', 'D', 'N', 'N', 'N'), "
     "(1, 7, 0, 600, 10, 0, 12, 9, 108, 12, 0, 0, 10, 10, 10, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'); "
     "UPDATE F530PDF SET TOTPDF = 449.9, TOTFLX = 12, PDFNOV = 'N' WHERE CODPDF = 7;");
+
+// Figures of every kind in the item rows: a unit price of three decimals, thousands, a fraction.
+const QString itensComFiguras = QStringLiteral(
+    "INSERT INTO F530IPF (CODEMP, CODPDF, CODINT, CODPRO, CODCCU, CODPDV, QTDPRO, VLRUNT, VLRTOT, USOFLX, QTDFAT, "
+    "VLRFAT, MAXDCT, PRCVEN, PRCTAB, VLRSTB, TABCOS, CODCOS, GERFLX, ITMPRM, SITIPF, SITFLX, PDFNOV, DELITM) VALUES "
+    "(1, 7, 0, 100, 10, 0, 12, 20.482, 245.784, 0, 0, 0, 10, 20.482, 20.482, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'), "
+    "(1, 7, 0, 400, 10, 0, 1.5, 123.45, 185.175, 0, 0, 0, 0, 123.45, 123.45, 30.01, 0, 5, 0, 'N', 'D', 'N', 'N', "
+    "'N'), "
+    "(1, 7, 0, 600, 10, 0, 1200, 9.5, 11400, 120.5, 0, 0, 10, 10, 10, 0, 0, 3, 0, 'N', 'D', 'N', 'N', 'N'); "
+    "UPDATE F530PDF SET TOTPDF = 11830.96, TOTFLX = 120.5, PDFNOV = 'N' WHERE CODPDF = 7;");
 } // namespace
 
 int main(int argc, char** argv) {
@@ -445,6 +455,16 @@ int main(int argc, char** argv) {
              t->spinnerProduto_clickHandler(0);
              t->qtdPro_changeHandler(QStringLiteral("6"));
              t->setSelecionado(1);
+         }},
+        {"itens-pedido-figuras.png",
+         {"telas_itens.sql"},
+         itensComFiguras,
+         [](TrilhoVenda& tv) {
+             ItensPedido* t = abreItens(tv);
+             t->setSearchDES(QStringLiteral("AGUA"));
+             t->btListar_clickHandler();
+             t->spinnerProduto_clickHandler(0);
+             t->qtdPro_changeHandler(QStringLiteral("1,5"));
          }},
         {"itens-pedido-faixa.png",
          {"telas_itens.sql"},

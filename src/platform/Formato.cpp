@@ -1,4 +1,4 @@
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <QDate>
 #include <QLocale>
@@ -25,6 +25,13 @@ QString Formato::preco(double valor) {
     return ptBR().toCurrencyString(valor, QStringLiteral("R$"), milesimos % 10 ? 3 : 2);
 }
 
+QString Formato::valor(double valor) {
+    if (std::isnan(valor))
+        valor = 0;
+    const qint64 milesimos = qRound64(valor * 1000);
+    return ptBR().toString(valor, 'f', milesimos % 10 ? 3 : 2);
+}
+
 QString Formato::numero(double valor, int casas) {
     if (std::isnan(valor))
         valor = 0;
@@ -39,16 +46,35 @@ QString Formato::simples(double valor) {
 }
 
 double Formato::numeroInicial(const QString& texto) {
-    static const QRegularExpression inicio(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const QRegularExpression inicio(QStringLiteral("^\\s*[+-]?(\\d+[.,]?\\d*|[.,]\\d+)"));
     const QRegularExpressionMatch m = inicio.match(texto);
     if (!m.hasMatch())
         return 0;
     QString n = m.captured(0).trimmed();
+    n.replace(QLatin1Char(','), QLatin1Char('.'));
     if (n.endsWith(QLatin1Char('.')))
         n.chop(1);
     const double v = QLocale::c().toDouble(n);
     return std::isfinite(v) ? v : 0;
+}
+
+std::optional<double> Formato::numeroDigitado(const QString& texto) {
+    static const QRegularExpression inteiro(QStringLiteral("^\\s*[+-]?0*(\\d*)"));
+    // Judged on the digits as typed: twenty nines would read back as a rounded 1e+20.
+    if (inteiro.match(texto).captured(1).size() > 9)
+        return std::nullopt;
+    const double v = numeroInicial(texto);
+    if (!(std::fabs(v) < MaximoDigitado))
+        return std::nullopt;
+    return v;
+}
+
+QString Formato::quantidade(double valor) {
+    if (std::isnan(valor))
+        valor = 0;
+    // Rounded to the thousandth first, so that 0.1 + 0.2 reads 0,3; + 0.0 turns -0 into 0.
+    const double v = (std::fabs(valor) < 1e12 ? double(qRound64(valor * 1000)) / 1000 : valor) + 0.0;
+    return ptBR().toString(v, 'f', QLocale::FloatingPointShortest);
 }
 
 QString Formato::decimal(double valor) {
@@ -68,7 +94,7 @@ std::optional<double> Formato::leDecimal(const QString& texto) {
     c.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = QLocale::c().toDouble(c, &ok);
-    if (!ok || !std::isfinite(v))
+    if (!ok || !(std::fabs(v) < MaximoDigitado))
         return std::nullopt;
     return v;
 }
