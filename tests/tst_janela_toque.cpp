@@ -6,7 +6,7 @@
 // finger-sized.
 #include "Pessoa.h"
 #include "tst_janela_comum.h"
-#include "views/componentes/Formato.h"
+#include "platform/Formato.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
