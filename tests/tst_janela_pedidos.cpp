@@ -1,7 +1,9 @@
 // A whole order at the application's window under real pointer input, once with the mouse and
 // once with touch: from the main menu to the orders list, a new order, the customer picked, two
 // items added on the item screen, back to the header and saved; the order is then in the list
-// as typed and among the statements the next synchronisation sends.
+// as typed and among the statements the next synchronisation sends. A stored order of a customer
+// with overdue titles is saved with the release code as a person types it.
+#include "Pessoa.h"
 #include "controllers/ItemController.h"
 #include "controllers/PedidoController.h"
 #include "tst_janela_comum.h"
@@ -171,6 +173,54 @@ private slots:
         QCOMPARE(itensEnviados.size(), 3);
         for (const QString& i : novosItens)
             QVERIFY2(itensEnviados.contains(i), qPrintable(itensEnviados.join('\n')));
+    }
+
+    // A customer with overdue titles: the order is saved as an order only with its release code
+    // typed exactly; with a blank or a zero in front it is refused, with none it becomes a quote.
+    void senhaDeLiberacaoDigitada_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("orcamento"); // "" when nothing is saved
+        // Order 7 of 07/03/2024, salesperson 150: 593722 + 227395 + (6951 + 344080 + 28147 + 593722).
+        QTest::newRow("exata") << "1794017" << "" << "N";
+        QTest::newRow("branco antes") << " 1794017" << "Senha de Liberação inválida!" << "";
+        QTest::newRow("zero antes") << "01794017" << "Senha de Liberação inválida!" << "";
+        QTest::newRow("outra") << "1794018" << "Senha de Liberação inválida!" << "";
+        QTest::newRow("nenhuma") << "" << "Pedido salvo como ORÇAMENTO." << "S";
+    }
+    void senhaDeLiberacaoDigitada() {
+        QFETCH(QString, digitado);
+        QFETCH(QString, aviso);
+        QFETCH(QString, orcamento);
+        b.comJanela = true;
+        b.monta({"telas_pedidos.sql"});
+        b.amb->executaScript("UPDATE F510CLI SET ATRCLI = 50 WHERE CODCLI = 5;");
+        b.tv->inicia();
+        QVERIFY(j.jan() && QTest::qWaitForWindowExposed(j.jan()));
+        b.popups().fechaTodos();
+        b.tv->navegador().push(QStringLiteral("MenuPrincipal"));
+        Pessoa p(j.jan());
+        QVERIFY(p.toca(QStringLiteral("Pedidos")));
+        QQuickItem* linha = p.esperaInicio(QStringLiteral("Pedido: 7"));
+        QVERIFY(linha);
+        p.toca(linha);
+        QVERIFY(p.toca(QStringLiteral("btVisualizar")));
+        QVERIFY(p.espera(QStringLiteral("Cadastro de Pedidos")));
+        QVERIFY(p.traz(QStringLiteral("senOrc")));
+        if (!digitado.isEmpty())
+            QVERIFY(p.digita(QStringLiteral("senOrc"), digitado));
+        QVERIFY(p.toca(QStringLiteral("btSalvar")));
+        if (!aviso.isEmpty()) {
+            QVERIFY2(p.esperaVer(aviso), qPrintable(p.textos().join(" | ")));
+            QVERIFY(p.toca(QStringLiteral("OK")));
+        }
+        if (orcamento.isEmpty()) {
+            QVERIFY(p.espera(QStringLiteral("Cadastro de Pedidos")));
+            QCOMPARE(b.amb->valor("SELECT PDFORC FROM F530PDF WHERE CODPDF = 7").toString(), QStringLiteral("N"));
+        } else {
+            QVERIFY2(p.espera(QStringLiteral("Lista de Pedidos")), qPrintable(p.textos().join(" | ")));
+            QCOMPARE(b.amb->valor("SELECT PDFORC FROM F530PDF WHERE CODPDF = 7").toString(), orcamento);
+        }
     }
 
     // The customer picker's rows carry the name and, on a second line, the city: a person must

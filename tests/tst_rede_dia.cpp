@@ -401,7 +401,11 @@ private slots:
             if (c.operacao == QLatin1String("comandoExporta"))
                 exportacoes << c;
         QCOMPARE(exportacoes.size(), 1);
-        QCOMPARE(exportacoes.first().argumentos.value(0).toStringList(), esperado);
+        // Statement by statement, each in full on a difference.
+        const QStringList enviado = exportacoes.first().argumentos.value(0).toStringList();
+        for (qsizetype i = 0; i < std::max(enviado.size(), esperado.size()); ++i)
+            QVERIFY2(enviado.value(i) == esperado.value(i),
+                     qPrintable(QStringLiteral("%1\nenviado:  %2\nesperado: %3").arg(i).arg(enviado.value(i), esperado.value(i))));
         QCOMPARE(servidor->operacoesChamadas(),
                  (QStringList{"atualizaUsuario", "comandoExporta", "atualizaPedido", "atualizaCliente"}));
         // Sent, so gone from the device: the typed order and the new customer.
