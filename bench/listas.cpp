@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
                 [](ProdutoController& c, int, Contagem m) { c.getAll(0, "1", "15", std::nullopt, Filtro(), "S", "N", "0", "0", "0", m); }),
         produto("produtos: filtro vazio, tabela 20", true,
                 [&](ProdutoController& c, int, Contagem m) { c.getAll(0, "1", "15", 20, vazio, "S", "N", "0", "0", "0", m); }),
+        // The stock-count screen's picker with nothing typed: the customer's table, no pricing.
+        produto("produtos: contagem de estoque, nada digitado", true,
+                [](ProdutoController& c, int, Contagem m) { c.getAll(0, "1", "15", 20, Filtro(), "S", "N", "0", "0", "7", m); }),
         produto("produtos: descricao e grupo", true,
                 [](ProdutoController& c, int, Contagem m) {
                     c.getAll(0, "1", "15", 20,

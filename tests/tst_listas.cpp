@@ -170,8 +170,13 @@ private slots:
                    },
                    0)
             << indicesItens << (itens + QStringList{"I", "F511IFA"});
-        QTest::newRow("itens: ja comprados") << seletor([](SeletorProduto& s) { s.ckUltPrc = true; }, 0)
-                                             << indicesItens << itens;
+        // A customer's few purchases are reached by the product key, not by walking the whole
+        // description index ("!": an index no plan may use).
+        QTest::newRow("itens: ja comprados")
+            << seletor([](SeletorProduto& s) { s.ckUltPrc = true; }, 0)
+            << QStringList{"sqlite_autoindex_F511PRO_1", "!FV_F511PRO_DESPRO", "FV_F530PDF_CLIENTE",
+                           "FV_F530IPF_PEDIDO", "FV_F511PRM_PRODUTO"}
+            << itens;
         QTest::newRow("produtos: um produto pelo codigo")
             << Acao([](auto& p, auto&, auto&, auto&) {
                    p.getAll(0, "1", "15", 20, Filtro("P.CODPRO = ?", {100005}), "N", "S", "2", "1");
@@ -232,8 +237,13 @@ private slots:
                 planos << linha.section(QLatin1Char('|'), 3);
         }
         const QString todos = planos.join(QLatin1Char('\n'));
-        for (const QString& i : indices)
-            QVERIFY2(todos.contains(QRegularExpression("\\b" + i + "\\b")), qPrintable(i + " fora de:\n" + todos));
+        for (const QString& i : indices) {
+            if (i.startsWith(QLatin1Char('!')))
+                QVERIFY2(!todos.contains(QRegularExpression("\\b" + i.mid(1) + "\\b")),
+                         qPrintable(i.mid(1) + " usado em:\n" + todos));
+            else
+                QVERIFY2(todos.contains(QRegularExpression("\\b" + i + "\\b")), qPrintable(i + " fora de:\n" + todos));
+        }
         for (const QString& alias : semVarredura)
             QVERIFY2(!todos.contains(QRegularExpression("(^|\\n)SCAN " + alias + "\\b")),
                      qPrintable("varre " + alias + ":\n" + todos));

@@ -29,7 +29,18 @@ QString condicaoTabela(std::optional<int> tabela, QVariantList& valores) {
 const QString juncaoTabela = QStringLiteral(
     "CROSS JOIN F511TAB T ON T.CODEMP = P.CODEMP AND T.CODCCU = P.CODCCU AND T.CODPRO = P.CODPRO ");
 
+const QString condicaoComprados = QStringLiteral(
+    "P.CODPRO IN (SELECT EIT.CODPRO FROM F530PDF EPD"
+    " INNER JOIN F530IPF EIT ON EIT.CODPDF = EPD.CODPDF AND EIT.CODEMP = EPD.CODEMP"
+    " AND EIT.CODINT = EPD.CODINT"
+    " INNER JOIN F513TRA ETR ON ETR.CODTRA = EPD.CODTRA AND ETR.CODEMP = EPD.CODEMP"
+    " WHERE EPD.CODCLI = ? AND ETR.GERBON = 'N')");
+
 } // namespace
+
+Filtro ProdutoController::compradosPeloCliente(int codCli) {
+    return Filtro(condicaoComprados, {codCli});
+}
 
 void ProdutoController::setDataProvider(std::optional<QList<Produto>> l) {
     esqueceContagem();
@@ -65,8 +76,13 @@ QString sqlChaves(std::optional<int> tabela, const Filtro& filtro, const QString
                       "AND DATE(R.DATINI) <= DATE('now', 'localtime') AND DATE(R.DATFIM) >= DATE('now', 'localtime') "
                       "WHERE P.CODEMP = ? AND ");
     valores << codEmp;
+    // A customer's purchases are a few products of any catalogue: they are reached by the product
+    // key and sorted, rather than found by walking the whole description index (which a page
+    // limit would otherwise make the engine prefer).
+    const bool porChave = filtro.sql.contains(condicaoComprados);
     sql += condicaoTabela(tabela, valores) + QStringLiteral(" AND ") + filtro.texto() +
-           QStringLiteral(" ORDER BY P.DESPRO, P.CODPRO, P.CODCCU, PRZMAX, VLRPRM");
+           (porChave ? QStringLiteral(" ORDER BY +P.DESPRO, P.CODPRO, P.CODCCU, PRZMAX, VLRPRM")
+                     : QStringLiteral(" ORDER BY P.DESPRO, P.CODPRO, P.CODCCU, PRZMAX, VLRPRM"));
     valores += filtro.valores;
     return sql;
 }
@@ -325,9 +341,13 @@ void ProdutoController::leChavesDepois(const QString& codEmp, std::optional<int>
 QString ProdutoController::sqlContagem(const QString& codEmp, std::optional<int> tabela, const Filtro& filtro,
                                        const Produto& primeiro, QVariantList& valores) {
     QString sql;
-    if (usaAlias(filtro, QLatin1Char('F')) || usaAlias(filtro, QLatin1Char('I'))) {
+    const bool porFamilia = usaAlias(filtro, QLatin1Char('F')) || usaAlias(filtro, QLatin1Char('I'));
+    if (porFamilia) {
+        // Each product row once, grouped on the description index the rows come in: with the one
+        // family and a group picked, no sorter is needed, where a set of row ids to tell them
+        // apart would cost as much as the rest of the count.
         sql = QStringLiteral(
-            "SELECT COUNT(DISTINCT P.rowid) FROM F511FAM F "
+            "SELECT COUNT(*) FROM (SELECT 1 FROM F511FAM F "
             "CROSS JOIN F511IFA I ON I.CODEMP = F.CODEMP AND I.CODCCU = F.CODCCU AND I.CODFAM = F.CODFAM "
             "CROSS JOIN F511PRO P ") +
               juncaoTabela +
@@ -338,6 +358,8 @@ QString ProdutoController::sqlContagem(const QString& codEmp, std::optional<int>
         valores << codEmp;
     }
     sql += condicaoTabela(tabela, valores) + QStringLiteral(" AND ") + filtro.texto();
+    if (porFamilia)
+        sql += QStringLiteral(" GROUP BY P.CODEMP, P.DESPRO, P.CODPRO, P.CODCCU)");
     valores += filtro.valores;
     return sql;
 }

@@ -42,6 +42,9 @@ public:
     // at once for a caller that counts at once, by the worker after the count otherwise).
     bool paginasLembradas() const { return m_lista && m_lista->temChaves; }
 
+    // The products a customer bought before, in a sale (not a bonus), for the condition of getAll.
+    static Filtro compradosPeloCliente(int codCli);
+
     void getComissao(const QString& codEmp, const QString& codCos, const Filtro& filtro = Filtro());
 
     void getUltPreco(const QString& codEmp, const QString& codCli, const QString& codPro, const QString& codCcu);

@@ -1,6 +1,7 @@
 #include "views/componentes/SeletorProduto.h"
 
 #include "controllers/FamiliaController.h"
+#include "controllers/ProdutoController.h"
 
 void SeletorProduto::abre(int codEmp) {
     if (!m_familias->dataProvider())
@@ -74,12 +75,6 @@ Filtro SeletorProduto::filtro(int codCli) const {
     if (ckFamilia && familiaVo.CODFAM != 0)
         f.e(Filtro(QStringLiteral("P.CODFAM = ?"), {familiaVo.CODFAM}));
     if (ckUltPrc)
-        f.e(Filtro(
-            QStringLiteral("P.CODPRO IN (SELECT EIT.CODPRO FROM F530PDF EPD"
-                           " INNER JOIN F530IPF EIT ON EIT.CODPDF = EPD.CODPDF AND EIT.CODEMP = EPD.CODEMP"
-                           " AND EIT.CODINT = EPD.CODINT"
-                           " INNER JOIN F513TRA ETR ON ETR.CODTRA = EPD.CODTRA AND ETR.CODEMP = EPD.CODEMP"
-                           " WHERE EPD.CODCLI = ? AND ETR.GERBON = 'N')"),
-            {codCli}));
+        f.e(ProdutoController::compradosPeloCliente(codCli));
     return f;
 }
