@@ -12,6 +12,7 @@
 #include "views/Rel_Media.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -188,7 +190,15 @@ private:
     // file is written where the person chose, an "Informação" alert names it, and it reads back
     // as the report's PDF. The web view gives way to the dialog and the alert.
     void salvaPeloDialogo(const QString& nome, Destino destino, const QString& textoDoPdf) {
+        // Another folder, holding an earlier PDF.
         QVERIFY(QDir(casa->pasta()).mkdir("outra"));
+        {
+            QFile antigo(casa->pasta() + "/outra/antigo.pdf");
+            QVERIFY(antigo.open(QIODevice::WriteOnly));
+            antigo.write("%PDF-1.3");
+            QVERIFY(antigo.flush());
+            QVERIFY(antigo.setFileTime(QDateTime(QDate(2026, 12, 31), QTime(15, 40)), QFileDevice::FileModificationTime));
+        }
         VE(p->toca("btPdf"));
         VE(p->espera("Salvar PDF"));
         QTRY_VERIFY(!webView()->isVisible());
@@ -199,6 +209,10 @@ private:
         // Finger-sized: the rows, the field and the buttons.
         for (const char* rotulo : {"nomeArquivo", "Salvar", "Cancelar", "Pasta acima"})
             VE(alturaDoControle(p->acha(rotulo)) >= 44);
+        // All of it in Portuguese.
+        static const QRegularExpression ingles(QStringLiteral("\\b(File|Filter|Save|Cancel|Open|Folder|KiB|bytes)\\b"));
+        for (const QString& t : p->textos())
+            QVERIFY2(!ingles.match(t).hasMatch(), qPrintable(t));
         QString pasta = proposta;
         switch (destino) {
         case Destino::Proposta:
@@ -217,6 +231,9 @@ private:
             VE(p->toca("outra/"));
             pasta = casa->pasta() + "/outra/";
             QTRY_COMPARE(p->acha("pastaDialogo")->property("text").toString(), pasta);
+            // The earlier file with its date as read here.
+            VE(alturaDoControle(p->espera("antigo.pdf")) >= 44);
+            VE(p->ve("31/12/2026 15:40"));
             VE(p->acha("nomeArquivo")->property("text").toString() == nome + ".pdf");
             VE(p->toca("Salvar"));
             break;
