@@ -23,6 +23,8 @@
 #include "models/TipoCliente.h"
 #include "models/Transacao.h"
 #include "models/Usuario.h"
+#include "platform/Erros.h"
+#include "platform/Popups.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -284,6 +286,38 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, b->createDB());
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI").toInt(), 1);
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599USU").toInt(), 2);
+    }
+
+    // What reaches the top-level handler from the engine reads as a Portuguese sentence for its
+    // kind, the engine's own text on the line below, whole (no line breaking).
+    void erroDoBanco_fraseEmPortuguesEOTextoDoMotor_data() {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("chave repetida") << "INSERT INTO F510CID VALUES (7, 'A', 'AC')" << "INSERT INTO F510CID VALUES (7, 'B', 'AC')"
+                                        << "Nada foi gravado: já existe um registro com a mesma chave, ou um valor não é "
+                                           "aceito.\nUNIQUE constraint failed: F510CID.CODCID";
+        QTest::newRow("somente leitura") << "PRAGMA query_only = 1" << "INSERT INTO F510CID VALUES (8, 'B', 'AC')"
+                                         << "Nada foi gravado: o banco de dados do aparelho está somente para leitura."
+                                            "\nattempt to write a readonly database";
+        QTest::newRow("outro erro do motor") << "" << "SELECT * FROM NADA"
+                                             << "Erro no banco de dados do aparelho.\nno such table: NADA";
+    }
+    void erroDoBanco_fraseEmPortuguesEOTextoDoMotor() {
+        QFETCH(QString, antes);
+        QFETCH(QString, comando);
+        QFETCH(QString, esperado);
+        Popups popups(nullptr);
+        BaseController b;
+        b.executaComando(antes);
+        QVERIFY(!Erros::protege([&] { b.executaComando(comando); }));
+        QCOMPARE(popups.quantidade(), 1);
+        QCOMPARE(popups.topo()->titulo, QStringLiteral("Erro"));
+        QCOMPARE(popups.topo()->mensagem, esperado);
+        // A failure the application words itself stays as it is.
+        popups.fechaTodos();
+        Erros::protege([] { throw DbError(QStringLiteral("Uma importação está em andamento."), QString()); });
+        QCOMPARE(popups.topo()->mensagem, QStringLiteral("Uma importação está em andamento."));
     }
 
     void doisUsuariosReais_oPrimeiroDecide() {

@@ -9,7 +9,9 @@
 #include "views/AlterarSenha.h"
 #include "views/Login.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -244,6 +246,70 @@ private slots:
         tv->inicia();
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF").toInt(), 0);
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CLI").toInt(), 1); // no rebuild: right version
+    }
+
+    // A file the engine cannot read is left exactly as it is (its rows may be recoverable): the
+    // login screen says, in one alert, that the device's database is damaged and where it lies,
+    // and the application goes on answering.
+    void login_bancoDanificado_avisaOndeEstaENaoMexeNoArquivo_data() {
+        QTest::addColumn<bool>("paginaDanificada");
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("arquivo que nao e um banco") << false << "file is not a database";
+        QTest::newRow("pagina da tabela de usuarios danificada") << true << "database disk image is malformed";
+    }
+    void login_bancoDanificado_avisaOndeEstaENaoMexeNoArquivo() {
+        QFETCH(bool, paginaDanificada);
+        QFETCH(QString, motor);
+        QFile arquivo(amb->caminhoBanco());
+        if (paginaDanificada) {
+            qint64 inicio = 0, tamanho = 0;
+            {
+                BaseController b;
+                amb->carregaFixture("usuarios_login.sql");
+                b.executaComando("INSERT INTO F530PDF (CODINT, CODEMP, CODPDF, PDFNOV) VALUES (0, 1, 7, 'N')");
+                QSqlQuery q = b.executa("SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                        "WHERE name = 'F599USU'");
+                QVERIFY(q.next());
+                tamanho = q.value(1).toLongLong();
+                inicio = (q.value(0).toLongLong() - 1) * tamanho;
+            }
+            QVERIFY(arquivo.open(QIODevice::ReadWrite));
+            QVERIFY(arquivo.seek(inicio));
+            arquivo.write(QByteArray(int(tamanho), char(0xA5)));
+            arquivo.close();
+        } else {
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(QByteArray(8192, 'x'));
+            arquivo.close();
+        }
+        auto conteudo = [&] {
+            QFile f(amb->caminhoBanco());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray original = conteudo();
+
+        tv = std::make_unique<TrilhoVenda>(false);
+        Navigator::registra<SincronizacaoDeTeste>(kSincronizacao);
+        tv->inicia();
+        QCOMPARE(tv->navegador().nome(), QStringLiteral("Login"));
+        QCOMPARE(popups().quantidade(), 1);
+        QCOMPARE(popups().topo()->titulo, QStringLiteral("Erro"));
+        QCOMPARE(popups().topo()->mensagem,
+                 QStringLiteral("O banco de dados do aparelho está danificado e não pôde ser lido. Nada foi apagado; "
+                                "procure o suporte. Arquivo: ") +
+                     amb->caminhoBanco() + QLatin1Char('\n') + motor);
+        popups().okTopo();
+        // Entering tries the file again and says the same; nothing more happens.
+        Login* l = tv->navegador().atual<Login>();
+        l->setNomUsu("MARIA");
+        l->setSenUsu("1234");
+        l->btOk_clickHandler();
+        QCOMPARE(popups().quantidade(), 1);
+        QVERIFY(popups().topo()->mensagem.startsWith(QStringLiteral("O banco de dados do aparelho está danificado")));
+        QCOMPARE(tv->navegador().nome(), QStringLiteral("Login"));
+        tv.reset();
+        QCOMPARE(conteudo(), original);
+        QVERIFY(QFileInfo(amb->caminhoBanco() + QStringLiteral("-journal")).size() == 0);
     }
 
     void login_semUsuarioReal_abreSincronizacaoSemOlharOsCampos() {

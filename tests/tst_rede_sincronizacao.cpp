@@ -8,6 +8,7 @@
 #include "RelogioTeste.h"
 #include "ServidorEmpresa.h"
 #include "TrilhoVenda.h"
+#include "controllers/PedidoController.h"
 #include "controllers/UsuarioController.h"
 #include "platform/Configuracao.h"
 #include "platform/Popups.h"
@@ -26,6 +27,13 @@ namespace {
 const QStringList kPassos = {"atualizaCidade", "atualizaTabelaVenda", "atualizaOperacaoCliente", "atualizaPedido",
                              "atualizaProduto", "atualizaCliente",   "atualizaDados",            "atualizaRelatorio"};
 const QStringList kReservas = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+// The rows of the export fixture that only the device holds.
+const QStringList kDigitado = {
+    "SELECT CODNOV || '/' || RAZCLI FROM F510CLI WHERE STUCLI IN ('A', 'N')",
+    "SELECT CODPDF || '/' || TOTPDF FROM F530PDF WHERE CODINT = 0",
+    "SELECT CODPDF || '/' || CODPRO || '/' || QTDPRO FROM F530IPF WHERE CODINT = 0 ORDER BY CODPRO",
+    "SELECT CODINT || '/' || TITMSG FROM F599MSG WHERE ENVMSG = 'N'",
+    "SELECT CODINT || '/' || CODUSU FROM F599MDT WHERE CODINT = 500"};
 
 QString texto40(int n) {
     QString t;
@@ -90,6 +98,30 @@ private:
     }
     QString comandoUsuarioCom(const QString& de, const QString& para) {
         return empresa->comandoUsuario().replace(de, para);
+    }
+    // The application stops and starts again on the same files.
+    void reinicia() {
+        if (auto* p = popup())
+            p->sincronizacao()->cancela();
+        popups().fechaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tv.reset();
+        tv = std::make_unique<TrilhoVenda>(false);
+        tv->inicia();
+    }
+    // Each export list the server received, one text per list.
+    QStringList exportacoes() {
+        QStringList l;
+        for (const auto& c : srv->chamadas())
+            if (c.operacao == QLatin1String("comandoExporta"))
+                l << c.argumentos.value(0).toStringList().join(QLatin1Char('\n')) + QLatin1Char('\n');
+        return l;
+    }
+    QStringList digitado() {
+        QStringList r;
+        for (const QString& c : kDigitado)
+            r << amb->linhas(c).join(QLatin1Char(' '));
+        return r;
     }
 
 private slots:
@@ -781,6 +813,110 @@ private slots:
         QTest::qWait(900);
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599USU").toInt(), 0);
         QVERIFY(p->ocupado());
+    }
+
+    // ---- typed work through a rebuild and a customer sent ----
+
+    // A new customer, an order for it with three items and a message, typed after a run; then a
+    // start that rebuilds the database. The rebuild keeps them, the login opens the
+    // synchronisation (the user rows are not kept), and its export carries each of them once.
+    void reconstrucao_oDigitadoChegaNaProximaExportacao_data() {
+        QTest::addColumn<QString>("causa");
+        QTest::newRow("arquivo de uma versao antiga") << "antigo";
+        QTest::newRow("outra versao gravada e exportacao recusada (E010)") << "E010";
+        QTest::newRow("outra versao gravada e exportacao em falha (E020)") << "E020";
+    }
+    void reconstrucao_oDigitadoChegaNaProximaExportacao() {
+        QFETCH(QString, causa);
+        sincronizado();
+        amb->carregaFixture("sincronizacao_exportacao.sql");
+        const QStringList antes = digitado();
+        QVERIFY(!antes.contains(QString()));
+        if (causa == QLatin1String("antigo")) {
+            amb->executaScript("UPDATE F599USU SET VERTBL = '1.0.1.9'");
+        } else {
+            srv->programaUmaVez("atualizaUsuario", ServidorEmpresa::resultado(QVariantList{
+                                                       comandoUsuarioCom("'1.0.2.1'", "'1.0.3.0'")}));
+            srv->programaUmaVez("comandoExporta",
+                                causa == QLatin1String("E010")
+                                    ? ServidorEmpresa::resultado(QStringLiteral("ERRO: tabela bloqueada"))
+                                    : ServidorEmpresa::falha("falhou", QStringLiteral("Server.Processing")));
+            abre()->btOk_clickHandler();
+            QVERIFY(esperaFim());
+            QVERIFY2(alerta().startsWith(causa), qPrintable(alerta()));
+            QCOMPARE(amb->valor("SELECT VERTBL FROM F599USU WHERE CODUSU = 15").toString(), QStringLiteral("1.0.3.0"));
+            srv->limpaChamadas();
+        }
+
+        reinicia();
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599USU").toInt(), 0);
+        QCOMPARE(digitado(), antes);
+        auto* login = tv->navegador().atual<Login>();
+        QVERIFY(login);
+        login->btOk_clickHandler();
+        QVERIFY(popup());
+        popup()->setNomUsu(EmpresaExemplo::nomeUsuario());
+        popup()->setSenUsu(EmpresaExemplo::senha());
+        popup()->setGatWeb(EmpresaExemplo::servico());
+        popup()->btOk_clickHandler();
+        QVERIFY(esperaFim());
+        QVERIFY2(!popup(), qPrintable(alerta()));
+
+        QCOMPARE(exportacoes(),
+                 QStringList{AmbienteTeste::lerArquivo(QStringLiteral(TESTS_DATA_DIR "/sincronizacao_exportacao.golden"))});
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF WHERE CODPDF = 900").toInt(), 0);
+    }
+
+    // A quote for a customer typed on the device: the run sends the customer and the server's
+    // customer step brings it back under the server's key. The quote stays listed; where the
+    // server's copy carries the quote's creation stamp, the quote takes that customer.
+    void orcamentoDeClienteNovo_ficaNaListaESegueOCliente_data() {
+        QTest::addColumn<QString>("carimbo");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("copia do servidor com o carimbo") << "07032024,093000" << "4321/0"
+                                                         << "4321 - MERCADO D'ÁGUA LTDA";
+        QTest::newRow("copia do servidor sem o carimbo")
+            << "" << "0/9900001" << "CLIENTE NÃO ENCONTRADO - abra e escolha o cliente";
+    }
+    void orcamentoDeClienteNovo_ficaNaListaESegueOCliente() {
+        QFETCH(QString, carimbo);
+        QFETCH(QString, chave);
+        QFETCH(QString, lista);
+        sincronizado();
+        amb->carregaFixture("sincronizacao_exportacao.sql");
+        amb->executaScript("UPDATE F530PDF SET PDFORC = 'S' WHERE CODPDF = 900; DELETE FROM F599MSG; DELETE FROM F599MDT;");
+        QVariantList clientes = empresa->passo(6);
+        clientes << QVariant(QStringList{
+            QStringLiteral("INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, CODCID, CODTAB, SITCLI, CODVEN, CODNOW) "
+                           "VALUES (0, 4321, 1, 'MERCADO D''ÁGUA LTDA', 2, 1, 'A', 150, '%1')")
+                .arg(carimbo)});
+        srv->programa("atualizaCliente", ServidorEmpresa::resultado(clientes));
+        auto* p = abre();
+        p->btEnviar_clickHandler();
+        QVERIFY(esperaFim());
+        QVERIFY2(!popup(), qPrintable(alerta()));
+        QCOMPARE(exportacoes().size(), 1);
+        QCOMPARE(exportacoes().first().count(QStringLiteral("INSERT INTO F510CLI")), 1);
+
+        QCOMPARE(amb->linhas("SELECT CODCLI || '/' || CODNOV FROM F530PDF WHERE CODPDF = 900"), QStringList{chave});
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530IPF WHERE CODPDF = 900").toInt(), 3);
+        auto* ped = tv->pedidoController();
+        ped->getAll(0, QStringLiteral("150"), QStringLiteral("1"));
+        QVERIFY(ped->dataProvider());
+        QStringList listados;
+        for (const Pedido& r : *ped->dataProvider())
+            if (r.CODPDF == 900)
+                listados << r.LSTCLI;
+        QCOMPARE(listados, QStringList{lista});
+
+        // Nothing of it goes out again.
+        srv->limpaChamadas();
+        p = abre();
+        p->btEnviar_clickHandler();
+        QVERIFY(esperaFim());
+        QVERIFY2(!popup(), qPrintable(alerta()));
+        QCOMPARE(exportacoes(), QStringList{});
     }
 
     // ---- the two labels ----

@@ -194,6 +194,58 @@ private slots:
         QCOMPARE(t->vControle(), QStringLiteral("I"));
     }
 
+    // The number is counted per salesperson, the key is not: a number another salesperson's
+    // customer on this device already holds is skipped, and the new customer saves.
+    void novo_pulaNumerosDeOutroVendedor_data() {
+        QTest::addColumn<QString>("outros");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("o primeiro ja e de outro") << "(9900001, 151)" << 9900002;
+        QTest::newRow("os dois seguintes sao de outros") << "(9900001, 151), (9900002, 152)" << 9900003;
+        QTest::newRow("o seguinte ao ultimo proprio e de outro") << "(9900005, 150), (9900006, 151)" << 9900007;
+        QTest::newRow("um numero livre entre os de outros") << "(9900001, 151), (9900003, 151)" << 9900002;
+    }
+    void novo_pulaNumerosDeOutroVendedor() {
+        QFETCH(QString, outros);
+        QFETCH(int, numero);
+        b.monta({"cidades.sql"});
+        b.amb->executaScript("INSERT INTO F510CLI (CODNOV, CODVEN, CODCLI, CODEMP, RAZCLI, STUCLI) SELECT column1, "
+                             "column2, 0, 1, 'DE OUTRO', 'N' FROM (VALUES " + outros + ")");
+        b.abre<Clientes>("Clientes");
+        auto* t = b.abre<CadastroClientes>("CadastroClientes");
+        QCOMPARE(t->clienteVO().CODNOV, numero);
+        preencheValido(t);
+        t->btSalvar_clickHandler();
+        QCOMPARE(b.alerta(), QStringLiteral("Inclusão realizada com sucesso!"));
+        QCOMPARE(b.amb->valor(QStringLiteral("SELECT RAZCLI FROM F510CLI WHERE CODCLI = 0 AND CODNOV = %1").arg(numero))
+                     .toString(),
+                 QStringLiteral("EMPORIO NOVO"));
+    }
+
+    // A NUL or another control character typed or pasted into a field is not stored (it would
+    // break the export statement); line feeds and tabs are.
+    void salvar_textosSemCaracteresDeControle_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("NUL") << QStringLiteral("EMPORIO") + QChar(0) + QStringLiteral("NOVO") << "EMPORIONOVO";
+        QTest::newRow("ESC e BEL colados") << "\x1b[0mEMPORIO\aNOVO" << "[0mEMPORIONOVO";
+        QTest::newRow("retorno de carro e DEL") << "EMPORIO\r NOVO\x7f" << "EMPORIO NOVO";
+        QTest::newRow("controle C1") << QStringLiteral("EMPORIO") + QChar(0x85) + QStringLiteral(" NOVO") << "EMPORIO NOVO";
+        QTest::newRow("quebra de linha e tabulacao ficam") << "EMPORIO\n\tNOVO" << "EMPORIO\n\tNOVO";
+        QTest::newRow("so controle fica vazio") << QString(QChar(0)) << "";
+    }
+    void salvar_textosSemCaracteresDeControle() {
+        QFETCH(QString, digitado);
+        QFETCH(QString, gravado);
+        auto* t = novo({"cidades.sql"});
+        preencheValido(t);
+        t->defineCampo("FANCLI", digitado);
+        t->defineCampo("CNTEMB", digitado);
+        t->btSalvar_clickHandler();
+        QCOMPARE(b.alerta(), QStringLiteral("Inclusão realizada com sucesso!"));
+        QCOMPARE(b.amb->linhas("SELECT FANCLI || '|' || CNTEMB || '|' || typeof(FANCLI) FROM F510CLI"),
+                 QStringList{gravado + "|" + gravado + "|text"});
+    }
+
     void clienteDoServidor_salvaContatoSemCamposBloqueados() {
         // PADARIA D'OURO came from the server without CPF/CNPJ or state registration.
         auto* t = abreLinha("PADARIA D'OURO");

@@ -6,6 +6,7 @@
 #include "platform/Armazenamento.h"
 
 #include <QAtomicInt>
+#include <algorithm>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
@@ -157,9 +158,13 @@ QSqlQuery BaseController::executa(const QString& sql, const QVariantList& valore
 }
 
 QSqlQuery BaseController::executa(const QString& sql, const QVariantMap& valores) {
+    // Every record write binds its fields by name here: the one place their texts are cleaned.
     QSqlQuery q = prepara(sql);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(), it.value());
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+        const QVariant& v = it.value();
+        q.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(),
+                    v.typeId() == QMetaType::QString && !v.toString().isNull() ? QVariant(semControle(v.toString())) : v);
+    }
     if (!q.exec())
         falha(q, sql);
     return q;
@@ -484,5 +489,21 @@ QString BaseController::reverseString(const QString& texto) {
     r.reserve(texto.size());
     for (qsizetype i = texto.size() - 1; i >= 0; --i)
         r.append(texto.at(i));
+    return naoNulo(r);
+}
+
+QString BaseController::semControle(const QString& texto) {
+    // A NUL (or another control character) typed or pasted into a field would be stored as it
+    // is and break the export statement that carries it; line feeds and tabs are text.
+    auto controle = [](QChar c) {
+        return c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\t');
+    };
+    if (std::none_of(texto.cbegin(), texto.cend(), controle))
+        return texto;
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto)
+        if (!controle(c))
+            r.append(c);
     return naoNulo(r);
 }

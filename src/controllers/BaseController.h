@@ -85,6 +85,8 @@ public:
     static QString rtrim(const QString& texto);
     static QString trim(const QString& texto);
     static QString reverseString(const QString& texto);
+    // The text without control characters other than line feed and tab.
+    static QString semControle(const QString& texto);
 
     // List and single-value fields
     const std::optional<QList<Generico>>& dataProviderGenerico() const { return m_dataProviderGenerico; }
@@ -121,6 +123,8 @@ public:
     bool transacaoAberta() const;
 
     // Runs one statement with positional (?) or named (:NOME) bound values; throws DbError.
+    // Named values are a record's fields: their texts are stored without control characters
+    // other than line feed and tab.
     QSqlQuery executa(const QString& sql, const QVariantList& valores = {});
     QSqlQuery executa(const QString& sql, const QVariantMap& valores);
 

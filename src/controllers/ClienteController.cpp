@@ -92,6 +92,16 @@ int ClienteController::getId(int codVen, int codEmp) {
     return id;
 }
 
+int ClienteController::codNovLivre(int codNov) {
+    // The first free number is the one asked for or one past a number already held.
+    QSqlQuery q = executa(QStringLiteral(
+                              "SELECT MIN(N) FROM (SELECT CAST(? AS INTEGER) AS N UNION ALL SELECT CODNOV + 1 FROM F510CLI "
+                              "WHERE CODCLI = 0 AND CODNOV >= CAST(? AS INTEGER)) WHERE NOT EXISTS (SELECT 1 FROM F510CLI X "
+                              "WHERE X.CODCLI = 0 AND X.CODNOV = N)"),
+                          {codNov, codNov});
+    return q.next() ? q.value(0).toInt() : codNov;
+}
+
 void ClienteController::getTipoCliente(int codEmp, const Filtro& condicao) {
     QVariantList valores{codEmp};
     valores += condicao.valores;

@@ -35,6 +35,9 @@ public:
     static QString sqlContagem(const Filtro& condicao);
     void getCliente(int codEmp, int codCli, int codNov);
     int getId(int codVen, int codEmp);
+    // The first device number from codNov on that no device customer holds: the numbering is
+    // per salesperson, the key is not, so another salesperson's customer may hold the next one.
+    int codNovLivre(int codNov);
     void getTipoCliente(int codEmp, const Filtro& condicao = Filtro());
     static QString buscaSituacao(const QString& situacao);
     void incluiCliente(const Cliente& cliente);

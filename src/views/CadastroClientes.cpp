@@ -86,7 +86,7 @@ void CadastroClientes::inicializa() {
         if (!dados().isValid()) {
             m_vControle = QStringLiteral("I");
             m_cliente = Cliente();
-            m_cliente.CODNOV = std::max(m_clientes->getId(m_codVen, m_codEmp), 9900001);
+            m_cliente.CODNOV = m_clientes->codNovLivre(std::max(m_clientes->getId(m_codVen, m_codEmp), 9900001));
             m_cliente.CODNOW = m_clientes->getCodNow();
             m_cliente.STUCLI = QStringLiteral("N");
             m_cliente.LIMCRE = m_cliente.ABTCLI = m_cliente.ATRCLI = 0;
