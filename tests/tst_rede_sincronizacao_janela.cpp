@@ -3,6 +3,7 @@
 // fields (the password masked), a touch on "Atualização Completa" runs it against the test
 // company server until it closes, and the login then opens the main menu.
 #include "AmbienteTeste.h"
+#include "Pessoa.h"
 #include "EmpresaExemplo.h"
 #include "RelogioTeste.h"
 #include "ServidorEmpresa.h"
@@ -155,6 +156,54 @@ private slots:
         toca(w, acha(camadaPopup(w), QStringLiteral("lbAtualizar")));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(abertas.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1/x/instalar.apk"))});
+        tv.popups().fechaTodos();
+    }
+
+    // A complete run started from the main menu: when the menu shows again it reads the date of
+    // that run, not the previous one; the login before it shows the name typed in the pop-up.
+    void menu_atualizacaoCompletaMostraANovaData_data() {
+        QTest::addColumn<bool>("dedo");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("dedo") << true;
+    }
+    void menu_atualizacaoCompletaMostraANovaData() {
+        QFETCH(bool, dedo);
+        RelogioTeste::defineFuso("America/Sao_Paulo");
+        RelogioTeste::defineLocal("2024-03-07T10:00:00");
+        AmbienteTeste amb;
+        Configuracao::define(Configuracao::ServidorPadrao, QStringLiteral("127.0.0.1"));
+        ServidorEmpresa srv;
+        const bool escuta = QTest::qWaitFor([&] { return srv.escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000);
+        QVERIFY2(escuta, qPrintable(srv.erro()));
+        EmpresaExemplo empresa;
+        srv.defineFonte([&](const QString& op, const QVariantList& a) { return empresa.responde(op, a); });
+        TrilhoVenda tv;
+        tv.inicia();
+        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
+        auto* w = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        Pessoa p(w, dedo ? Pessoa::Ponteiro::Toque : Pessoa::Ponteiro::Mouse);
+        const QString pasta = QStringLiteral("falhas-sincronizacao-janela");
+
+        // The first run, from the login of a fresh device.
+        QVERIFY(p.toca(QStringLiteral("Entrar")));
+        QVERIFY(p.digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
+        QVERIFY(p.digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        QVERIFY(p.digita(QStringLiteral("gatWeb"), EmpresaExemplo::servico()));
+        QVERIFY(p.toca(QStringLiteral("Atualização\nCompleta")));
+        VE_NA_TELA(&p, pasta, p.some(QStringLiteral("Atualização de Dados"), 30000));
+        VE_NA_TELA(&p, pasta, p.acha(QStringLiteral("nomUsu"))->property("text").toString() == EmpresaExemplo::nomeUsuario());
+        QVERIFY(p.digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        QVERIFY(p.toca(QStringLiteral("Entrar")));
+        VE_NA_TELA(&p, pasta, p.esperaVer(QStringLiteral("07/03/2024  10:00")));
+
+        // The next morning, a complete run from the menu.
+        RelogioTeste::defineLocal("2024-03-08T09:15:00");
+        QVERIFY(p.toca(QStringLiteral("btAtualizar")));
+        QVERIFY(p.toca(QStringLiteral("Atualização\nCompleta")));
+        VE_NA_TELA(&p, pasta, p.some(QStringLiteral("Atualização de Dados"), 30000));
+        VE_NA_TELA(&p, pasta, p.esperaVer(QStringLiteral("08/03/2024  09:15")));
+        QCOMPARE(tv.popups().quantidade(), 0);
         tv.popups().fechaTodos();
     }
 };
