@@ -32,6 +32,35 @@ public slots:
     void abre(const QUrl& u) { urls << u; }
 };
 
+// A fresh device at 07/03/2024 10:00 whose default server is the sample company on loopback,
+// with the application's window shown.
+struct DispositivoNovo {
+    struct Relogio {
+        Relogio() {
+            RelogioTeste::defineFuso("America/Sao_Paulo");
+            RelogioTeste::defineLocal("2024-03-07T10:00:00");
+        }
+    } relogio;
+    AmbienteTeste amb;
+    ServidorEmpresa srv;
+    EmpresaExemplo empresa;
+    std::unique_ptr<TrilhoVenda> tv;
+    QQuickWindow* w = nullptr;
+
+    bool abre() {
+        Configuracao::define(Configuracao::ServidorPadrao, QStringLiteral("127.0.0.1"));
+        if (!QTest::qWaitFor([&] { return srv.escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000))
+            return false;
+        srv.defineFonte([this](const QString& op, const QVariantList& a) { return empresa.responde(op, a); });
+        tv = std::make_unique<TrilhoVenda>();
+        tv->inicia();
+        if (!QTest::qWaitFor([&] { return !tv->engine()->rootObjects().isEmpty(); }))
+            return false;
+        w = qobject_cast<QQuickWindow*>(tv->engine()->rootObjects().first());
+        return w && QTest::qWaitForWindowExposed(w);
+    }
+};
+
 class TstRedeSincronizacaoJanela : public QObject {
     Q_OBJECT
 private:
@@ -74,22 +103,10 @@ private:
 
 private slots:
     void instalacaoNova_tocandoNaJanela() {
-        RelogioTeste::defineFuso("America/Sao_Paulo");
-        RelogioTeste::defineLocal("2024-03-07T10:00:00");
-        AmbienteTeste amb;
-        Configuracao::define(Configuracao::ServidorPadrao, QStringLiteral("127.0.0.1"));
-        ServidorEmpresa srv;
-        const bool escuta = QTest::qWaitFor([&] { return srv.escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000);
-        QVERIFY2(escuta, qPrintable(srv.erro()));
-        EmpresaExemplo empresa;
-        srv.defineFonte([&](const QString& op, const QVariantList& a) { return empresa.responde(op, a); });
-
-        TrilhoVenda tv;
-        tv.inicia();
-        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
-        auto* w = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
-        QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        DispositivoNovo d;
+        QVERIFY2(d.abre(), qPrintable(d.srv.erro()));
+        TrilhoVenda& tv = *d.tv;
+        QQuickWindow* w = d.w;
 
         QQuickItem* entrar = nullptr;
         QTRY_VERIFY((entrar = acha(w->contentItem(), QStringLiteral("btOk"))));
@@ -115,9 +132,9 @@ private slots:
 
         QPointer<AtualizaDadosPHP2> vivo(p);
         tocaComDedo(w, acha(camada, QStringLiteral("btOk")));
-        QVERIFY(srv.operacoesChamadas().isEmpty() || srv.operacoesChamadas().first() == "atualizaUsuario");
+        QVERIFY(d.srv.operacoesChamadas().isEmpty() || d.srv.operacoesChamadas().first() == "atualizaUsuario");
         QTRY_VERIFY_WITH_TIMEOUT(!vivo, 30000);
-        QCOMPARE(srv.operacoesChamadas().size(), 9);
+        QCOMPARE(d.srv.operacoesChamadas().size(), 9);
 
         QQuickItem* nome = acha(w->contentItem(), QStringLiteral("nomUsu"));
         QQuickItem* senha = acha(w->contentItem(), QStringLiteral("senUsu"));
@@ -168,20 +185,10 @@ private slots:
     }
     void menu_atualizacaoCompletaMostraANovaData() {
         QFETCH(bool, dedo);
-        RelogioTeste::defineFuso("America/Sao_Paulo");
-        RelogioTeste::defineLocal("2024-03-07T10:00:00");
-        AmbienteTeste amb;
-        Configuracao::define(Configuracao::ServidorPadrao, QStringLiteral("127.0.0.1"));
-        ServidorEmpresa srv;
-        const bool escuta = QTest::qWaitFor([&] { return srv.escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000);
-        QVERIFY2(escuta, qPrintable(srv.erro()));
-        EmpresaExemplo empresa;
-        srv.defineFonte([&](const QString& op, const QVariantList& a) { return empresa.responde(op, a); });
-        TrilhoVenda tv;
-        tv.inicia();
-        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
-        auto* w = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
-        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        DispositivoNovo d;
+        QVERIFY2(d.abre(), qPrintable(d.srv.erro()));
+        TrilhoVenda& tv = *d.tv;
+        QQuickWindow* w = d.w;
         Pessoa p(w, dedo ? Pessoa::Ponteiro::Toque : Pessoa::Ponteiro::Mouse);
         const QString pasta = QStringLiteral("falhas-sincronizacao-janela");
 
