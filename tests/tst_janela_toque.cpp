@@ -6,7 +6,6 @@
 // finger-sized.
 #include "Pessoa.h"
 #include "tst_janela_comum.h"
-#include "platform/Formato.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -148,15 +147,21 @@ private slots:
     void produtos_recargaLimpaODetalhe() {
         QFETCH(bool, toque);
         QVERIFY(abre({"telas_produtos.sql"}, QStringLiteral("Produtos"), toque));
-        const QString preco = Formato::preco(2.5);
+        const QStringList antes = p->textos();
         QVERIFY(p->toca(p->espera(QStringLiteral("PRODUTO 002"))));
-        VE_NA_TELA(p, kFotos, p->esperaVer(preco));
+        VE_NA_TELA(p, kFotos, p->esperaVer(QStringLiteral("LIMPEZA"))); // its family, among its details
+        QStringList detalhes;
+        for (const QString& t : p->textos())
+            if (!antes.contains(t))
+                detalhes << t;
+        QVERIFY(detalhes.size() >= 4); // captions and values: family, stock, price, ...
         QVERIFY(p->toca(QStringLiteral("Filtro")));
         QVERIFY(p->toca(QStringLiteral("Filtrar")));
         VE_NA_TELA(p, kFotos, p->some(QStringLiteral("Filtrar")));
         Pessoa::aguarda(200);
-        VE_NA_TELA(p, kFotos, !p->ve(preco));
-        VE_NA_TELA(p, kFotos, !p->ve(QStringLiteral("LIMPEZA"))); // its family went too
+        const QStringList agora = p->textos();
+        for (const QString& t : detalhes)
+            VE_NA_TELA(p, kFotos, !agora.contains(t));
     }
 
     // A second quick tap on "Entrar" does not reach the synchronisation pop-up that the first

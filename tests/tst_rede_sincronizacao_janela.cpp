@@ -32,6 +32,35 @@ public slots:
     void abre(const QUrl& u) { urls << u; }
 };
 
+// A fresh device at 07/03/2024 10:00 whose default server is the sample company on loopback,
+// with the application's window shown.
+struct DispositivoNovo {
+    struct Relogio {
+        Relogio() {
+            RelogioTeste::defineFuso("America/Sao_Paulo");
+            RelogioTeste::defineLocal("2024-03-07T10:00:00");
+        }
+    } relogio;
+    AmbienteTeste amb;
+    ServidorEmpresa srv;
+    EmpresaExemplo empresa;
+    std::unique_ptr<TrilhoVenda> tv;
+    QQuickWindow* w = nullptr;
+
+    bool abre() {
+        Configuracao::define(Configuracao::ServidorPadrao, QStringLiteral("127.0.0.1"));
+        if (!QTest::qWaitFor([&] { return srv.escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000))
+            return false;
+        srv.defineFonte([this](const QString& op, const QVariantList& a) { return empresa.responde(op, a); });
+        tv = std::make_unique<TrilhoVenda>();
+        tv->inicia();
+        if (!QTest::qWaitFor([&] { return !tv->engine()->rootObjects().isEmpty(); }))
+            return false;
+        w = qobject_cast<QQuickWindow*>(tv->engine()->rootObjects().first());
+        return w && QTest::qWaitForWindowExposed(w);
+    }
+};
+
 class TstRedeSincronizacaoJanela : public QObject {
     Q_OBJECT
 private:
@@ -74,22 +103,10 @@ private:
 
 private slots:
     void instalacaoNova_tocandoNaJanela() {
-        RelogioTeste::defineFuso("America/Sao_Paulo");
-        RelogioTeste::defineLocal("2024-03-07T10:00:00");
-        AmbienteTeste amb;
-        Configuracao::define(Configuracao::ServidorPadrao, QStringLiteral("127.0.0.1"));
-        ServidorEmpresa srv;
-        const bool escuta = QTest::qWaitFor([&] { return srv.escuta(QHostAddress(QStringLiteral("127.0.0.1"))); }, 30000);
-        QVERIFY2(escuta, qPrintable(srv.erro()));
-        EmpresaExemplo empresa;
-        srv.defineFonte([&](const QString& op, const QVariantList& a) { return empresa.responde(op, a); });
-
-        TrilhoVenda tv;
-        tv.inicia();
-        QTRY_VERIFY(!tv.engine()->rootObjects().isEmpty());
-        auto* w = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().first());
-        QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        DispositivoNovo d;
+        QVERIFY2(d.abre(), qPrintable(d.srv.erro()));
+        TrilhoVenda& tv = *d.tv;
+        QQuickWindow* w = d.w;
 
         QQuickItem* entrar = nullptr;
         QTRY_VERIFY((entrar = acha(w->contentItem(), QStringLiteral("btOk"))));
@@ -115,9 +132,9 @@ private slots:
 
         QPointer<AtualizaDadosPHP2> vivo(p);
         tocaComDedo(w, acha(camada, QStringLiteral("btOk")));
-        QVERIFY(srv.operacoesChamadas().isEmpty() || srv.operacoesChamadas().first() == "atualizaUsuario");
+        QVERIFY(d.srv.operacoesChamadas().isEmpty() || d.srv.operacoesChamadas().first() == "atualizaUsuario");
         QTRY_VERIFY_WITH_TIMEOUT(!vivo, 30000);
-        QCOMPARE(srv.operacoesChamadas().size(), 9);
+        QCOMPARE(d.srv.operacoesChamadas().size(), 9);
 
         QQuickItem* nome = acha(w->contentItem(), QStringLiteral("nomUsu"));
         QQuickItem* senha = acha(w->contentItem(), QStringLiteral("senUsu"));
@@ -181,6 +198,44 @@ private slots:
         QVERIFY2(viu, qPrintable(pessoa.textos().join(QStringLiteral(" | "))));
         QVERIFY(pessoa.ve(QStringLiteral("Erro")));
         QVERIFY(abertas.urls.isEmpty());
+        tv.popups().fechaTodos();
+    }
+
+    // A complete run started from the main menu: when the menu shows again it reads the date of
+    // that run, not the previous one; the login before it shows the name typed in the pop-up.
+    void menu_atualizacaoCompletaMostraANovaData_data() {
+        QTest::addColumn<bool>("dedo");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("dedo") << true;
+    }
+    void menu_atualizacaoCompletaMostraANovaData() {
+        QFETCH(bool, dedo);
+        DispositivoNovo d;
+        QVERIFY2(d.abre(), qPrintable(d.srv.erro()));
+        TrilhoVenda& tv = *d.tv;
+        QQuickWindow* w = d.w;
+        Pessoa p(w, dedo ? Pessoa::Ponteiro::Toque : Pessoa::Ponteiro::Mouse);
+        const QString pasta = QStringLiteral("falhas-sincronizacao-janela");
+
+        // The first run, from the login of a fresh device.
+        QVERIFY(p.toca(QStringLiteral("Entrar")));
+        QVERIFY(p.digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()));
+        QVERIFY(p.digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        QVERIFY(p.digita(QStringLiteral("gatWeb"), EmpresaExemplo::servico()));
+        QVERIFY(p.toca(QStringLiteral("Atualização\nCompleta")));
+        VE_NA_TELA(&p, pasta, p.some(QStringLiteral("Atualização de Dados"), 30000));
+        VE_NA_TELA(&p, pasta, p.acha(QStringLiteral("nomUsu"))->property("text").toString() == EmpresaExemplo::nomeUsuario());
+        QVERIFY(p.digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()));
+        QVERIFY(p.toca(QStringLiteral("Entrar")));
+        VE_NA_TELA(&p, pasta, p.esperaVer(QStringLiteral("07/03/2024  10:00")));
+
+        // The next morning, a complete run from the menu.
+        RelogioTeste::defineLocal("2024-03-08T09:15:00");
+        QVERIFY(p.toca(QStringLiteral("btAtualizar")));
+        QVERIFY(p.toca(QStringLiteral("Atualização\nCompleta")));
+        VE_NA_TELA(&p, pasta, p.some(QStringLiteral("Atualização de Dados"), 30000));
+        VE_NA_TELA(&p, pasta, p.esperaVer(QStringLiteral("08/03/2024  09:15")));
+        QCOMPARE(tv.popups().quantidade(), 0);
         tv.popups().fechaTodos();
     }
 };

@@ -112,6 +112,26 @@ bool abreCallout(QQuickItem* item, const QString& texto, int& n) {
             return true;
     return false;
 }
+// Opens the n-th picker of the current screen with a real mouse click on its "Escolher".
+bool tocaEscolher(QQuickItem* item, int& n, QQuickWindow* janela) {
+    if (!item->isVisible())
+        return false;
+    if (item->property("larguraPainel").isValid() && item->property("text").toString() == QLatin1String("Escolher") &&
+        n-- == 0) {
+        QTest::mouseClick(janela, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    }
+    for (QQuickItem* filho : item->childItems())
+        if (tocaEscolher(filho, n, janela))
+            return true;
+    return false;
+}
+void tocaEscolher(TrilhoVenda& tv, int n) {
+    auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
+    QTest::qWait(200);
+    tocaEscolher(janela->contentItem(), n, janela);
+}
 void abreCallout(TrilhoVenda& tv, const QString& texto, int n = 0) {
     auto* janela = qobject_cast<QQuickWindow*>(tv.engine()->rootObjects().value(0));
     abreCallout(janela->contentItem(), texto, n);
@@ -311,6 +331,14 @@ int main(int argc, char** argv) {
              tv.navegador().push(QStringLiteral("CadastroPedidos"));
              QTest::qWait(200);
              abreCallout(tv, QStringLiteral("Escolher"));
+         }},
+        // A picker as a tap opens it: its close button, nothing chosen yet.
+        {"cadastro-pedidos-condicao.png",
+         {"telas_pedidos.sql"},
+         {},
+         [](TrilhoVenda& tv) {
+             tv.navegador().push(QStringLiteral("CadastroPedidos"));
+             tocaEscolher(tv, 3);
          }},
         {"cadastro-pedidos-fim.png",
          {"telas_pedidos.sql"},
