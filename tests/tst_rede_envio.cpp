@@ -173,10 +173,11 @@ private slots:
         srv->limpaChamadas();
     }
     void cleanup() {
-        if (auto* p = popup())
-            p->sincronizacao()->cancela();
-        if (tv)
+        if (tv) {
+            if (auto* p = popup())
+                p->sincronizacao()->cancela();
             popups().fechaTodos();
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tv.reset();
         srv.reset();
