@@ -173,11 +173,8 @@ private slots:
         srv->limpaChamadas();
     }
     void cleanup() {
-        if (tv) {
-            if (auto* p = popup())
-                p->sincronizacao()->cancela();
-            popups().fechaTodos();
-        }
+        if (tv)
+            PopupSincronizacao::fechaTudo(popups());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tv.reset();
         srv.reset();
