@@ -173,10 +173,8 @@ private slots:
         srv->limpaChamadas();
     }
     void cleanup() {
-        if (auto* p = popup())
-            p->sincronizacao()->cancela();
         if (tv)
-            popups().fechaTodos();
+            PopupSincronizacao::fechaTudo(popups());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tv.reset();
         srv.reset();
@@ -323,7 +321,9 @@ private slots:
         const QString r = corre(QStringLiteral("T"), EmpresaExemplo::nomeUsuario());
         QVERIFY2(r.startsWith(QStringLiteral("falhou: E011 - Erro ao BUSCAR Usuário.\nAtualização cancelada.\n\n")),
                  qPrintable(r));
-        QVERIFY2(!r.contains(QStringLiteral("http://:911")), qPrintable(r));
+        // The gateway's own fault for the wrong service, as it came from the host tried.
+        QVERIFY2(QString(r).remove(QLatin1Char('\n')).endsWith(EmpresaExemplo::servico() + " service not found "),
+                 qPrintable(r));
         QStringList chamados;
         for (const auto& c : srv->chamadas())
             chamados << c.endereco;

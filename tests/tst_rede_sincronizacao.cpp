@@ -144,10 +144,8 @@ private slots:
         tv = std::make_unique<TrilhoVenda>(false);
     }
     void cleanup() {
-        if (auto* p = popup())
-            p->sincronizacao()->cancela();
         if (tv)
-            popups().fechaTodos();
+            PopupSincronizacao::fechaTudo(popups());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tv.reset();
         srv.reset();

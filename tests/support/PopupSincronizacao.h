@@ -2,6 +2,7 @@
 // The synchronisation pop-up as the run tests watch it in the pop-up layer: the open pop-up, the
 // end of a run (the pop-up closed, or an alert above it) and the alert on top.
 #include "platform/Popups.h"
+#include "sync/Sincronizacao.h"
 #include "views/AtualizaDadosPHP2.h"
 
 #include <QTest>
@@ -32,6 +33,13 @@ inline QString alerta(Popups& popups) {
 inline QString titulo(Popups& popups) {
     const Popups::Item* t = popups.topo();
     return t ? t->titulo : QString();
+}
+
+// At the end of a test: the run in the pop-up forgotten, every pop-up closed.
+inline void fechaTudo(Popups& popups) {
+    if (auto* p = aberto(popups))
+        p->sincronizacao()->cancela();
+    popups.fechaTodos();
 }
 
 } // namespace PopupSincronizacao
