@@ -61,10 +61,29 @@ private slots:
         amb.reset();
     }
 
+    // The item's four lines, its figures as a person reads them: money with R$ and two decimals, a
+    // unit price with its third decimal, quantities without ",0", thousands with a point.
+    void listaTextoDeQuatroLinhas_data() {
+        QTest::addColumn<QString>("valores");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("inteiros e fracoes")
+            << "10, 2.5, 25, 0, 0, 0, 10, 2.5, 2.5, 1.25"
+            << QStringLiteral("C.Custo: Bebidas\n"
+                              "Qtde: 10 CX                      Valor Unitário: R$\u00A02,50\n"
+                              "Qtde Faturado:  0            Sub.Tributária: R$\u00A01,25\n"
+                              "Flex Utilizado: R$\u00A00,00          Total: R$\u00A025,00");
+        QTest::newRow("tres casas e milhar")
+            << "1200.5, 20.482, 24588.641, 1234.5, 1.5, 0, 10, 20.482, 20.482, 0"
+            << QStringLiteral("C.Custo: Bebidas\n"
+                              "Qtde: 1.200,5 CX                 Valor Unitário: R$\u00A020,482\n"
+                              "Qtde Faturado:  1,5          Sub.Tributária: R$\u00A00,00\n"
+                              "Flex Utilizado: R$\u00A01.234,50      Total: R$\u00A024.588,64");
+    }
     void listaTextoDeQuatroLinhas() {
-        amb->executaScript(QString::fromLatin1(kInsereItem) +
-                           "(1, 7, 0, 100, 10, 0, 10, 2.5, 25, 0, 0, 0, 10, 2.5, 2.5, 1.25, 0, 3, 0, 'N', "
-                           "'D', 'N', 'S', 'N')");
+        QFETCH(QString, valores);
+        QFETCH(QString, texto);
+        amb->executaScript(QString::fromLatin1(kInsereItem) + "(1, 7, 0, 100, 10, 0, " + valores +
+                           ", 0, 3, 0, 'N', 'D', 'N', 'S', 'N')");
         QSignalSpy spy(ic.get(), &ItemController::dataProviderChanged);
         ic->getAll(0, "1", "7", "0");
         QCOMPARE(spy.count(), 1);
@@ -72,11 +91,8 @@ private slots:
         QCOMPARE(ic->dataProvider()->size(), 1);
         const ItemPedido& i = ic->dataProvider()->first();
         QCOMPARE(i.DESPRO, QStringLiteral("100 - Refrigerante 2L"));
-        QCOMPARE(i.LSTITEM, QStringLiteral("C.Custo: Bebidas\n"
-                                           "Qtde: 10 CX                      Valor Unitário: R$\u00A02,50\n"
-                                           "Qtde Faturado:  0            Sub.Tributária: R$\u00A01,25\n"
-                                           "Flex Utilizado: R$\u00A00,00          Total: R$\u00A025,00"));
-        QCOMPARE(i.QTDPRO, 10.0);
+        QCOMPARE(i.LSTITEM, texto);
+        QCOMPARE(i.QTDPRO, valores.section(QLatin1Char(','), 0, 0).toDouble()); // the stored value as it is
         QCOMPARE(i.PDFNOV, QStringLiteral("S"));
     }
 
