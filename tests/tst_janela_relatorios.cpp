@@ -86,14 +86,19 @@ private:
         QTest::qWait(50);
     }
     // Where an item is shown is known once the window's layouts have run; a panel that has just
-    // opened may not have had that pass yet on a loaded machine.
+    // opened may not have had that pass yet on a loaded machine. A pop-up just opened takes taps
+    // once its guard against a late second tap is gone.
+    bool pronta() {
+        return QQuickTest::qWaitForPolish(janela) &&
+               QTest::qWaitFor([this] { return !item(QStringLiteral("guardaToque")); });
+    }
     void toca(QQuickItem* i) {
-        if (!i || !QQuickTest::qWaitForPolish(janela))
+        if (!i || !pronta())
             return QTest::qFail("nada a tocar", __FILE__, __LINE__);
         toca(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
     }
     void tocaDuasVezes(QQuickItem* i) {
-        if (!i || !QQuickTest::qWaitForPolish(janela))
+        if (!i || !pronta())
             return QTest::qFail("nada a tocar", __FILE__, __LINE__);
         const QPoint p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
         if (toque) {

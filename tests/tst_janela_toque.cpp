@@ -11,6 +11,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 #include <QtWebView/QtWebView>
@@ -130,12 +131,14 @@ private slots:
         VE_NA_TELA(p, kFotos, p->some(QStringLiteral("BLOQUEADO")));
         VE_NA_TELA(p, kFotos, p->ve(QStringLiteral("ATIVO"))); // the field as it was
 
+        // A tap on "Salvar" in the bar, outside the open picker, only closes it: no save is tried.
+        // The person aims where the button showed before the picker opened.
+        QQuickItem* salvar = p->acha(QStringLiteral("Salvar"));
+        QVERIFY(salvar);
+        const QPointF ondeSalvar = salvar->mapToScene(QPointF(salvar->width() / 2, salvar->height() / 2));
         QVERIFY(p->toca(escolher));
         VE_NA_TELA(p, kFotos, p->espera(QStringLiteral("BLOQUEADO")));
-        // A tap on "Salvar" in the bar, outside the open picker, only closes it: no save is tried.
-        QQuickItem* salvar = p->todos(QStringLiteral("Salvar")).value(0);
-        QVERIFY(salvar);
-        p->tocaEm(salvar->mapToScene(QPointF(salvar->width() / 2, salvar->height() / 2)));
+        p->tocaEm(ondeSalvar);
         VE_NA_TELA(p, kFotos, p->some(QStringLiteral("BLOQUEADO")));
         Pessoa::aguarda(200);
         VE_NA_TELA(p, kFotos, b.popups().quantidade() == 0);
@@ -178,9 +181,18 @@ private slots:
         QTRY_COMPARE(b.popups().quantidade(), 1);
         // Where the second tap falls, the new pop-up has its Cancel button.
         QQuickItem* cancelar = nullptr;
-        for (QQuickItem* i : p->todos(QStringLiteral("btCancela")))
-            if (i != cancelaLogin && i->contains(i->mapFromScene(ponto)))
+        // (Its buttons take no tap yet, so the driver does not count them as reachable: look them up.)
+        QQuickItem* raiz = jan()->contentItem()->parentItem() ? jan()->contentItem()->parentItem() : jan()->contentItem();
+        std::function<void(QQuickItem*)> procura = [&](QQuickItem* i) {
+            if (!i->isVisible())
+                return;
+            if (i != cancelaLogin && i->objectName() == QLatin1String("btCancela") &&
+                i->contains(i->mapFromScene(ponto)))
                 cancelar = i;
+            for (QQuickItem* f : i->childItems())
+                procura(f);
+        };
+        procura(raiz);
         QVERIFY2(cancelar, "the pop-up's Cancel should lie under the login's button");
         p->tocaEm(ponto);
         Pessoa::aguarda(600);

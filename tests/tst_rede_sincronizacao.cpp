@@ -862,7 +862,9 @@ private slots:
 
         QCOMPARE(exportacoes(),
                  QStringList{AmbienteTeste::lerArquivo(QStringLiteral(TESTS_DATA_DIR "/sincronizacao_exportacao.golden"))});
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F530PDF WHERE CODPDF = 900").toInt(), 0);
+        // The typed order is gone; what the device holds now is the company's copy of it.
+        QCOMPARE(amb->linhas("SELECT CODINT, SITPDF FROM F530PDF WHERE CODPDF = 900"),
+                 QStringList{QStringLiteral("%1|E").arg(RecebidosEmpresa::kPrimeiroPedido)});
     }
 
     // A quote for a customer typed on the device: the run sends the customer and the server's
