@@ -61,7 +61,7 @@ class TstEmpresaExemplo : public QObject {
     }
 
     // The app at its phone-sized window, logged in by typing the sample user.
-    bool entraNaJanela() {
+    bool entraNaJanela(Pessoa::Ponteiro ponteiro) {
         p.reset();
         tv = std::make_unique<TrilhoVenda>();
         tv->inicia();
@@ -71,7 +71,7 @@ class TstEmpresaExemplo : public QObject {
         janela->resize(480, 800);
         if (!QTest::qWaitForWindowExposed(janela))
             return false;
-        p = std::make_unique<Pessoa>(janela);
+        p = std::make_unique<Pessoa>(janela, ponteiro);
         return p->digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()) &&
                p->digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()) && p->toca(QStringLiteral("btOk")) &&
                p->espera(QStringLiteral("btPedido"), 8000);
@@ -195,7 +195,13 @@ private slots:
         QCOMPARE(amb->linhas(consulta), esperado);
     }
 
+    void enviarPedidos_oServidorDevolveOPedidoEOClienteComoDaEmpresa_data() {
+        QTest::addColumn<Pessoa::Ponteiro>("ponteiro");
+        QTest::newRow("mouse") << Pessoa::Ponteiro::Mouse;
+        QTest::newRow("toque") << Pessoa::Ponteiro::Toque;
+    }
     void enviarPedidos_oServidorDevolveOPedidoEOClienteComoDaEmpresa() {
+        QFETCH(Pessoa::Ponteiro, ponteiro);
         // Typed on the device today: a new customer, an order for it with three items, a message.
         amb->carregaFixture(QStringLiteral("sincronizacao_exportacao.sql"));
         amb->executaScript(QStringLiteral("UPDATE F530PDF SET DATPDF = DATE('now', 'localtime') WHERE CODPDF = 900"));
@@ -217,7 +223,7 @@ private slots:
         // It says what it serves and nothing about a web engine it has no use for.
         QVERIFY2(saida.startsWith("Escutando em http://127.0.0.1:911/"), saida.constData());
 
-        QVERIFY(entraNaJanela());
+        QVERIFY(entraNaJanela(ponteiro));
         VE(p->toca(QStringLiteral("btAtualizar")));
         VE(p->toca(QStringLiteral("btEnviar")));
         VE(p->some(QStringLiteral("gatWeb"), 60000));
@@ -226,7 +232,7 @@ private slots:
 
         // The next day: the order is in the list under the company's number, for the customer
         // the company now keeps, and its printout finds it.
-        QVERIFY(entraNaJanela());
+        QVERIFY(entraNaJanela(ponteiro));
         VE(p->toca(QStringLiteral("btPedido")));
         VE(p->esperaInicio(QStringLiteral("Pedido: 900")));
         VE(p->esperaVer(QStringLiteral("Cod.Interno: %1").arg(RecebidosEmpresa::kPrimeiroPedido)));

@@ -2,7 +2,7 @@
 // on a fresh storage folder, against the test company server scripted to fail. The connection
 // drops during the products step, the server refuses the export, and the application is killed
 // (SIGKILL, in a child process: this same program started with --filho) while an import step
-// runs. Every check of a screen reads what a person sees; the database is read only to check
+// runs: waiting for its reply, or at a known point of its write. Every check of a screen reads what a person sees; the database is read only to check
 // what the screen cannot show.
 #include "AmbienteTeste.h"
 #include "AvisosQml.h"
@@ -11,7 +11,12 @@
 #include "RelogioTeste.h"
 #include "ServidorEmpresa.h"
 #include "TrilhoVenda.h"
+#include "controllers/UsuarioController.h"
 #include "platform/Armazenamento.h"
+#include "platform/Popups.h"
+#include "sync/Importacao.h"
+#include "sync/Sincronizacao.h"
+#include "views/AtualizaDadosPHP2.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -19,8 +24,11 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTest>
 #include <QtWebView/QtWebView>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -54,8 +62,10 @@ QString pedidoDigitado(int numero) {
 }
 
 // The child: the application on the given storage folder; the salesperson logs in and starts a
-// full run; every progress line she sees is written to stdout until the parent kills it.
-int filho(const QString& pasta) {
+// full run; every progress line she sees is written to stdout until the parent kills it. With
+// `gravando` it kills itself inside the products step's transaction, once the step has cleared
+// the products and written part of the new ones: it writes where it stood first.
+int filho(const QString& pasta, bool gravando) {
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& ctx, const QString& msg) {
         if (AvisosQml::eAviso(tipo, ctx, msg))
             std::fprintf(stdout, "AVISO: %s\n", qPrintable(msg));
@@ -76,7 +86,28 @@ int filho(const QString& pasta) {
         !p.digita(QStringLiteral("nomUsu"), EmpresaExemplo::nomeUsuario()) ||
         !p.digita(QStringLiteral("senUsu"), EmpresaExemplo::senha()) || !p.toca(QStringLiteral("btOk")) ||
         !p.espera(QStringLiteral("btAtualizar"), 10000) || !p.toca(QStringLiteral("btAtualizar")) ||
-        !p.espera(QStringLiteral("btEnviar"), 10000) || !p.toca(QStringLiteral("btOk")))
+        !p.espera(QStringLiteral("btEnviar"), 10000))
+        return 3;
+    Importacao* imp = nullptr;
+    for (const Popups::Item& i : tv.popups().lista())
+        if (auto* t = qobject_cast<AtualizaDadosPHP2*>(i.tela.data()))
+            imp = t->sincronizacao()->findChild<Importacao*>();
+    if (!imp)
+        return 3;
+    if (gravando)
+        QObject::connect(imp, &Importacao::andamento, [&tv](int passo, qsizetype feitos, qsizetype total) {
+            if (passo != 5 || feitos == 0 || feitos >= total)
+                return;
+            QSqlQuery q(tv.usuarioController()->sqlConn());
+            const qlonglong produtos = q.exec(QStringLiteral("SELECT COUNT(*) FROM F511PRO")) && q.next()
+                                           ? q.value(0).toLongLong()
+                                           : -1;
+            std::fprintf(stdout, "gravando: %lld de %lld, transação %s, produtos %lld\n", qlonglong(feitos),
+                         qlonglong(total), tv.usuarioController()->transacaoAberta() ? "S" : "N", produtos);
+            std::fflush(stdout);
+            std::raise(SIGKILL);
+        });
+    if (!p.toca(QStringLiteral("btOk")))
         return 3;
     QString ultimo;
     QDeadlineTimer prazo(120000);
@@ -241,10 +272,8 @@ private slots:
         const QString alerta = alertaDoErro(QStringLiteral("E015"));
         VE(alerta.startsWith(QStringLiteral("E015 - Erro ao BUSCAR produtos.\nTentativas excedidas.Atualização cancelada.")));
         foto(QStringLiteral("E015"));
-        // The first call and four retries; Qt's HTTP stack may send each once more by itself when
-        // the connection closes before any reply.
-        const int chamadas = chamadasDe(QStringLiteral("atualizaProduto"));
-        QVERIFY2(chamadas >= 1 + 4 && chamadas <= 2 * (1 + 4), qPrintable(QString::number(chamadas)));
+        // The first call and four retries, each reaching the server once.
+        QCOMPARE(chamadasDe(QStringLiteral("atualizaProduto")), 1 + 4);
         QCOMPARE(chamadasDe(QStringLiteral("atualizaCliente")), 0);
         QCOMPARE(produtos(), antes);
         QCOMPARE(exportadoDoPedido(9001),
@@ -295,10 +324,11 @@ private slots:
         p->usa(Pessoa::Ponteiro::Mouse);
     }
 
-    // The application is killed while an import step runs: waiting for the step's reply, or
-    // writing its rows inside the step's transaction. The database opens whole, the order is
-    // either still typed on the device or was accepted by the server (never half of it, never
-    // lost), and a full run in a freshly started application completes.
+    // The application is killed while the products step runs: waiting for its reply, or inside
+    // its transaction once it has cleared the products and written part of the new ones. The
+    // export had been accepted and the order left the device before the steps began; the
+    // database opens whole with the products as they were, and a full run in a freshly started
+    // application completes without sending anything twice.
     void aplicacaoMortaNaImportacao_data() {
         QTest::addColumn<bool>("gravando");
         QTest::newRow("esperando o passo") << false;
@@ -320,36 +350,44 @@ private slots:
         QProcess app;
         app.setProcessChannelMode(QProcess::SeparateChannels);
         QByteArray saida;
-        const QString alvo = gravando ? QStringLiteral("progresso: Salvando no banco de dados 5...")
-                                      : QStringLiteral("progresso: Buscando os produtos ...");
-        app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filho"), amb->pasta()});
+        const QByteArray alvo = gravando ? "gravando: " : "progresso: Buscando os produtos ...";
+        app.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--filho"), amb->pasta(), gravando ? QStringLiteral("gravando") : QString()});
         QVERIFY(app.waitForStarted());
         const bool chegou = QTest::qWaitFor(
             [&] {
                 saida += app.readAllStandardOutput();
-                return saida.contains(alvo.toUtf8()) && chamadasDe(QStringLiteral("atualizaProduto")) == 1;
+                return saida.contains(alvo) && chamadasDe(QStringLiteral("atualizaProduto")) == 1;
             },
             60000);
-        app.kill(); // SIGKILL
-        QVERIFY(app.waitForFinished(10000));
+        if (!gravando)
+            app.kill(); // SIGKILL
+        // It may have ended by itself while the events were read.
+        const bool acabou = app.state() == QProcess::NotRunning || app.waitForFinished(10000);
         saida += app.readAllStandardOutput();
+        QVERIFY2(acabou, saida.constData());
         QVERIFY2(chegou, saida.constData());
         QCOMPARE(app.exitStatus(), QProcess::CrashExit);
         QVERIFY2(!saida.contains("AVISO:"), saida.constData());
+        if (gravando) {
+            // Where it died: the old products deleted and some new ones written, in the open
+            // transaction.
+            const auto m = QRegularExpression(QStringLiteral(R"(gravando: (\d+) de (\d+), transação (\w), produtos (\d+))"))
+                               .match(QString::fromUtf8(saida));
+            QVERIFY2(m.hasMatch(), saida.constData());
+            const int feitos = m.captured(1).toInt();
+            QVERIFY2(feitos > 0 && feitos < grande, saida.constData());
+            QCOMPARE(m.captured(2).toInt(), grande);
+            QCOMPARE(m.captured(3), QStringLiteral("S"));
+            QCOMPARE(m.captured(4).toInt(), feitos);
+        }
 
         QCOMPARE(amb->valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        // The products step is all or nothing: the old rows, or (once written) the new ones.
-        if (gravando)
-            QVERIFY(produtos() == antes || produtos().size() == grande);
-        else
-            QCOMPARE(produtos(), antes);
-        const QStringList enviado = exportadoDoPedido(numero);
-        if (enviado.isEmpty())
-            QCOMPARE(linhasDoPedido(numero), 3);
-        else {
-            QCOMPARE(enviado.size(), 3);
-            QCOMPARE(linhasDoPedido(numero), 0);
-        }
+        QCOMPARE(produtos(), antes);
+        QCOMPARE(exportadoDoPedido(numero),
+                 QStringList({QStringLiteral("INSERT INTO F530PDF"), QStringLiteral("INSERT INTO F530IPF"),
+                              QStringLiteral("INSERT INTO F530IPF")}));
+        QCOMPARE(linhasDoPedido(numero), 0);
 
         servidor->limpaRoteiros();
         servidor->limpaChamadas();
@@ -358,7 +396,7 @@ private slots:
         abreSincronizacao();
         atualizacaoCompleta();
         QCOMPARE(chamadasDe(QStringLiteral("atualizaRelatorio")), 1);
-        QCOMPARE(exportadoDoPedido(numero).size(), enviado.isEmpty() ? 3 : 0);
+        QCOMPARE(exportadoDoPedido(numero), QStringList());
         QCOMPARE(linhasDoPedido(numero), 0);
         QCOMPARE(produtos(), antes);
         QCOMPARE(amb->valor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
@@ -369,8 +407,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QtWebView::initialize();
     QApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--filho") == 0)
-        return filho(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && qstrcmp(argv[1], "--filho") == 0)
+        return filho(QString::fromLocal8Bit(argv[2]), argc >= 4 && qstrcmp(argv[3], "gravando") == 0);
     TstRedeDiaFalhas t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -12,12 +12,16 @@
 #include "controllers/UsuarioController.h"
 #include "platform/Configuracao.h"
 #include "platform/Popups.h"
+#include "sync/Importacao.h"
 #include "sync/Sincronizacao.h"
 #include "views/AtualizaDadosPHP2.h"
 #include "views/Login.h"
 #include "views/MenuPrincipal.h"
 
 #include <QDesktopServices>
+#include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -779,24 +783,40 @@ private slots:
         QCOMPARE(tv->usuarioController()->usuarioAtual()->NOMUSU, QStringLiteral("JOANA"));
     }
 
+    // Cancel while step 1 writes inside its transaction: once the run has ended, the cities on the
+    // application's own connection (the one holding the step's transaction) are the old ones,
+    // and no later step was called.
     void cancela_duranteAImportacaoDesfazOPasso() {
         sincronizado();
-        const int cidades = amb->valor("SELECT COUNT(*) FROM F510CID").toInt();
+        const QString cidadesSql = QStringLiteral("SELECT COUNT(*), SUM(NOMCID = 'C') FROM F510CID");
+        auto naAplicacao = [this](const QString& sql) {
+            QSqlQuery q(uc()->sqlConn());
+            return q.exec(sql) && q.next() ? q.value(0).toString() + '|' + q.value(1).toString() : q.lastError().text();
+        };
+        const QString antes = naAplicacao(cidadesSql);
+        QCOMPARE(antes, QStringLiteral("%1|0").arg(empresa->linhasPorTabela().value("F510CID")));
         QStringList muitas;
         for (int i = 1; i <= 20000; ++i)
             muitas << QStringLiteral("INSERT INTO F510CID (CODCID, NOMCID, ESTCID) VALUES (%1, 'C', 'SP')").arg(i);
         srv->programa("atualizaCidade", ServidorEmpresa::resultado(QVariantList{muitas}));
         auto* p = abre();
-        bool emAndamento = false;
-        connect(p->sincronizacao(), &Sincronizacao::progresso, this, [&](const QString& t) {
-            if (t == QLatin1String("Salvando no banco de dados 1..."))
-                emAndamento = true;
+        QPointer<Importacao> imp = p->sincronizacao()->findChild<Importacao*>();
+        QVERIFY(imp);
+        QString durante;
+        connect(imp, &Importacao::andamento, this, [&](int passo, qsizetype feitos, qsizetype total) {
+            if (passo == 1 && feitos > 0 && feitos < total && durante.isEmpty() && uc()->transacaoAberta())
+                durante = naAplicacao(cidadesSql);
         });
         p->btOk_clickHandler();
-        QVERIFY(QTest::qWaitFor([&] { return emAndamento; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !durante.isEmpty(); }, 20000));
+        // Part of the new cities are written, in the transaction this connection holds.
+        QVERIFY2(durante.section('|', 0, 0) == durante.section('|', 1, 1) && durante != QLatin1String("0|0"),
+                 qPrintable(durante));
         p->btCancela_clickHandler();
-        QTest::qWait(200);
-        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F510CID").toInt(), cidades);
+        QVERIFY(QTest::qWaitFor([&] { return !popup() && (!imp || !imp->emAndamento()) && !uc()->transacaoAberta(); },
+                                60000));
+        QCOMPARE(naAplicacao(cidadesSql), antes);
+        QCOMPARE(operacoes(), (QStringList{"atualizaUsuario", "atualizaCidade"}));
     }
 
     void resultadoDeObjetoRemotoAntigo_eIgnorado() {
