@@ -31,14 +31,8 @@ private:
 
     // The application's window over the given rows, showing `tela` (the login when empty).
     bool abre(const QStringList& fixtures, const QString& tela, bool toque, const QString& sql = {}) {
-        b.comJanela = true;
-        b.monta(fixtures);
-        if (!sql.isEmpty())
-            b.amb->executaScript(sql);
-        b.tv->inicia();
-        if (!jan() || !QTest::qWaitForWindowExposed(jan()))
+        if (!b.montaJanela(fixtures, sql))
             return false;
-        b.popups().fechaTodos();
         if (!tela.isEmpty())
             b.tv->navegador().push(tela);
         p = std::make_unique<Pessoa>(jan(), toque ? Pessoa::Ponteiro::Toque : Pessoa::Ponteiro::Mouse);

@@ -6,7 +6,10 @@
 #include "TrilhoVenda.h"
 #include "controllers/UsuarioController.h"
 
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 struct BancadaTelas {
@@ -31,6 +34,21 @@ struct BancadaTelas {
             tv->popups().fechaTodos();
         tv.reset();
         amb.reset();
+    }
+
+    // The application in its own window over the given rows and an extra script, shown, with no
+    // pop-up open; null when the window did not show.
+    QQuickWindow* montaJanela(const QStringList& fixtures, const QString& sql = {}) {
+        comJanela = true;
+        monta(fixtures);
+        if (!sql.isEmpty())
+            amb->executaScript(sql);
+        tv->inicia();
+        auto* w = qobject_cast<QQuickWindow*>(tv->engine()->rootObjects().value(0));
+        if (!w || !QTest::qWaitForWindowExposed(w))
+            return nullptr;
+        popups().fechaTodos();
+        return w;
     }
 
     template <class T> T* abre(const QString& nome, const QVariant& dados = {}) {

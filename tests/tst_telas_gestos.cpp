@@ -75,14 +75,8 @@ private:
     QQuickWindow* jan() { return j.jan(); }
     // Opens a screen in the application's window over the given rows.
     template <class T> T* abreNaJanela(const QStringList& fixtures, const QString& sql, const QString& nome) {
-        b.comJanela = true;
-        b.monta(fixtures);
-        if (!sql.isEmpty())
-            b.amb->executaScript(sql);
-        b.tv->inicia();
-        if (!jan() || !QTest::qWaitForWindowExposed(jan()))
+        if (!b.montaJanela(fixtures, sql))
             return nullptr;
-        b.popups().fechaTodos();
         T* t = b.abre<T>(nome);
         return QQuickTest::qWaitForPolish(jan()) ? t : nullptr;
     }
