@@ -204,6 +204,11 @@ private:
             QVERIFY(antigo.flush());
             QVERIFY(antigo.setFileTime(QDateTime(QDate(2026, 12, 31), QTime(15, 40)), QFileDevice::FileModificationTime));
         }
+        // More files than the list shows at once.
+        for (int n = 1; n <= 20; ++n) {
+            QFile f(casa->pasta() + QStringLiteral("/outra/z%1.pdf").arg(n, 2, 10, QLatin1Char('0')));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
         VE(p->toca("btPdf"));
         VE(p->espera("Salvar PDF"));
         QTRY_VERIFY(!webView()->isVisible());
@@ -239,6 +244,16 @@ private:
             // The earlier file with its date as read here.
             VE(alturaDoControle(p->espera("antigo.pdf")) >= 44);
             VE(p->ve("31/12/2026 15:40"));
+            // The last file lies below the list's edge; a drag up the list brings it into view.
+            VE(!p->acha("z20.pdf"));
+            QQuickItem* lista = p->acha("listaPastas");
+            VE(lista);
+            const QRectF r = lista->mapRectToScene(QRectF(0, 0, lista->width(), lista->height()));
+            for (int n = 0; n < 6 && !p->acha("z20.pdf"); ++n) {
+                p->arrasta({r.center().x(), r.bottom() - 20}, {r.center().x(), r.top() + 20});
+                Pessoa::aguarda(300);
+            }
+            VE(p->acha("z20.pdf"));
             VE(p->acha("nomeArquivo")->property("text").toString() == nome + ".pdf");
             VE(p->toca("Salvar"));
             break;
@@ -272,6 +287,7 @@ private slots:
         QTest::addColumn<Destino>("destino");
         QTest::newRow("mouse") << false << Destino::Proposta;
         QTest::newRow("toque") << true << Destino::OutraPasta;
+        QTest::newRow("mouse, outra pasta") << false << Destino::OutraPasta;
         QTest::newRow("enter") << false << Destino::Enter;
     }
     void pedidoDoMenuAoPdf() {
