@@ -172,14 +172,7 @@ private slots:
         QCOMPARE(corre(QStringLiteral("T"), EmpresaExemplo::nomeUsuario()), QString());
         srv->limpaChamadas();
     }
-    void cleanup() {
-        if (tv)
-            PopupSincronizacao::fechaTudo(popups());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        tv.reset();
-        srv.reset();
-        amb.reset();
-    }
+    void cleanup() { PopupSincronizacao::encerra(tv, srv, amb); }
 
     // 75 holds an item whose product left the catalogue, 76's customer is gone, 77 is whole:
     // only 77 goes; 75 and 76 stay typed, whole, in the orders list, and one alert says why.

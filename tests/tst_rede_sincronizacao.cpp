@@ -147,14 +147,7 @@ private slots:
         srv->defineFonte([this](const QString& op, const QVariantList& a) { return empresa->responde(op, a); });
         tv = std::make_unique<TrilhoVenda>(false);
     }
-    void cleanup() {
-        if (tv)
-            PopupSincronizacao::fechaTudo(popups());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        tv.reset();
-        srv.reset();
-        amb.reset();
-    }
+    void cleanup() { PopupSincronizacao::encerra(tv, srv, amb); }
 
     // ---- a fresh device ----
 

@@ -1,11 +1,16 @@
 #pragma once
 // The synchronisation pop-up as the run tests watch it in the pop-up layer: the open pop-up, the
 // end of a run (the pop-up closed, or an alert above it) and the alert on top.
+#include "AmbienteTeste.h"
+#include "ServidorEmpresa.h"
+#include "TrilhoVenda.h"
 #include "platform/Popups.h"
 #include "sync/Sincronizacao.h"
 #include "views/AtualizaDadosPHP2.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <memory>
 
 namespace PopupSincronizacao {
 
@@ -40,6 +45,18 @@ inline void fechaTudo(Popups& popups) {
     if (auto* p = aberto(popups))
         p->sincronizacao()->cancela();
     popups.fechaTodos();
+}
+
+// The end of a run test: the application first (its pop-ups closed and its deferred deletions
+// run while the server and the storage still stand), then the server, then the storage.
+inline void encerra(std::unique_ptr<TrilhoVenda>& tv, std::unique_ptr<ServidorEmpresa>& srv,
+                    std::unique_ptr<AmbienteTeste>& amb) {
+    if (tv)
+        fechaTudo(tv->popups());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tv.reset();
+    srv.reset();
+    amb.reset();
 }
 
 } // namespace PopupSincronizacao
