@@ -297,17 +297,12 @@ private slots:
     void estoqueSeletorPorPaginas() {
         QFETCH(bool, comToque);
         j.toque = comToque;
-        b.comJanela = true;
-        b.monta({"telas_estoque.sql"});
-        b.amb->executaScript(QStringLiteral(
+        QVERIFY(b.montaJanela({"telas_estoque.sql"}, QStringLiteral(
             "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 95) "
             "INSERT INTO F511PRO (CODPRO, CODEMP, CODCCU, DESPRO, CODFAM, UNDPRO, DISPRO, FATPRO) "
             "SELECT 3000 + I, 1, 10, PRINTF('PRODUTO %03d', I), 1, 'UN', I, 0 FROM N; "
             "INSERT INTO F511TAB (CODTAB, CODCCU, CODEMP, CODPRO, DESTAB, PRCVEN, SITALT, NOVPRV, MAXDCT, RJTTAB, "
-            "CODCOS) SELECT 10, 10, 1, CODPRO, 'TABELA', 2, 'S', 2, 5, 0, 1 FROM F511PRO WHERE CODPRO > 3000;"));
-        b.tv->inicia();
-        QVERIFY(j.jan() && QTest::qWaitForWindowExposed(j.jan()));
-        b.popups().fechaTodos();
+            "CODCOS) SELECT 10, 10, 1, CODPRO, 'TABELA', 2, 'S', 2, 5, 0, 1 FROM F511PRO WHERE CODPRO > 3000;")));
         Generico contagem;
         contagem.VALOR = 101;
         contagem.DATA = QStringLiteral("2024-03-01");

@@ -192,12 +192,7 @@ private slots:
         QFETCH(QString, digitado);
         QFETCH(QString, aviso);
         QFETCH(QString, orcamento);
-        b.comJanela = true;
-        b.monta({"telas_pedidos.sql"});
-        b.amb->executaScript("UPDATE F510CLI SET ATRCLI = 50 WHERE CODCLI = 5;");
-        b.tv->inicia();
-        QVERIFY(j.jan() && QTest::qWaitForWindowExposed(j.jan()));
-        b.popups().fechaTodos();
+        QVERIFY(b.montaJanela({"telas_pedidos.sql"}, QStringLiteral("UPDATE F510CLI SET ATRCLI = 50 WHERE CODCLI = 5;")));
         b.tv->navegador().push(QStringLiteral("MenuPrincipal"));
         Pessoa p(j.jan());
         QVERIFY(p.toca(QStringLiteral("Pedidos")));

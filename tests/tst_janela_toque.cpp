@@ -177,16 +177,10 @@ private slots:
         QQuickItem* cancelar = nullptr;
         // (Its buttons take no tap yet, so the driver does not count them as reachable: look them up.)
         QQuickItem* raiz = jan()->contentItem()->parentItem() ? jan()->contentItem()->parentItem() : jan()->contentItem();
-        std::function<void(QQuickItem*)> procura = [&](QQuickItem* i) {
-            if (!i->isVisible())
-                return;
-            if (i != cancelaLogin && i->objectName() == QLatin1String("btCancela") &&
-                i->contains(i->mapFromScene(ponto)))
-                cancelar = i;
-            for (QQuickItem* f : i->childItems())
-                procura(f);
-        };
-        procura(raiz);
+        cancelar = JanelaTeste::acha(raiz, [&](QQuickItem* i) {
+            return i != cancelaLogin && i->objectName() == QLatin1String("btCancela") &&
+                   i->contains(i->mapFromScene(ponto));
+        });
         QVERIFY2(cancelar, "the pop-up's Cancel should lie under the login's button");
         p->tocaEm(ponto);
         Pessoa::aguarda(600);

@@ -232,16 +232,11 @@ private slots:
         QFETCH(int, largura);
         QFETCH(QString, vlrcos);
         QFETCH(QStringList, eixo);
-        b.comJanela = true;
-        b.monta();
-        b.amb->executaScript(meta("'03/2014'", QStringLiteral("150000.5, 125, 100000.25, 100, 125, %1, 49.5, "
-                                                              "'L', 80000.75, 0, 0")
-                                                   .arg(vlrcos)));
-        b.tv->inicia();
-        QTRY_VERIFY(!b.tv->engine()->rootObjects().isEmpty());
-        auto* janela = qobject_cast<QQuickWindow*>(b.tv->engine()->rootObjects().first());
+        QQuickWindow* janela = b.montaJanela({}, meta("'03/2014'", QStringLiteral("150000.5, 125, 100000.25, 100, 125, "
+                                                                          "%1, 49.5, 'L', 80000.75, 0, 0")
+                                                               .arg(vlrcos)));
+        QVERIFY(janela);
         janela->resize(largura, 900);
-        b.popups().fechaTodos();
         b.tv->navegador().inicia("MenuPrincipal");
         b.tv->navegador().push("Relatorios");
         Pessoa p(janela);

@@ -8,6 +8,7 @@
 #include "AvisosQml.h"
 #include "EmpresaExemplo.h"
 #include "Pessoa.h"
+#include "PopupSincronizacao.h"
 #include "RelogioTeste.h"
 #include "ServidorEmpresa.h"
 #include "TrilhoVenda.h"
@@ -89,9 +90,8 @@ int filho(const QString& pasta, bool gravando) {
         !p.espera(QStringLiteral("btEnviar"), 10000))
         return 3;
     Importacao* imp = nullptr;
-    for (const Popups::Item& i : tv.popups().lista())
-        if (auto* t = qobject_cast<AtualizaDadosPHP2*>(i.tela.data()))
-            imp = t->sincronizacao()->findChild<Importacao*>();
+    if (auto* t = PopupSincronizacao::aberto(tv.popups()))
+        imp = t->sincronizacao()->findChild<Importacao*>();
     if (!imp)
         return 3;
     if (gravando)

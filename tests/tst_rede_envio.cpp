@@ -247,7 +247,7 @@ private slots:
                 for (const Mensagem& m : *mc->dataProviderEnviada())
                     titulos << m.TITMSG;
             QCOMPARE(titulos.contains(QStringLiteral("DA MARIA")), qstrcmp(usuario, "16") == 0);
-            QVERIFY(!titulos.contains(QStringLiteral("DA JOANA")) || qstrcmp(usuario, "15") == 0);
+            QCOMPARE(titulos.contains(QStringLiteral("DA JOANA")), qstrcmp(usuario, "15") == 0);
         }
         // Nothing left to send; a last run of each sends nothing again.
         QCOMPARE(corre(QStringLiteral("T"), EmpresaExemplo::nomeUsuario()), QString());

@@ -105,9 +105,7 @@ private:
     }
     // The application stops and starts again on the same files.
     void reinicia() {
-        if (auto* p = popup())
-            p->sincronizacao()->cancela();
-        popups().fechaTodos();
+        PopupSincronizacao::fechaTudo(popups());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tv.reset();
         tv = std::make_unique<TrilhoVenda>(false);

@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(t->desconto(), desconto);
         QCOMPARE(t->prcPro(), prcPro);
         QCOMPARE(t->desPro(), desPro);
-        QCOMPARE(t->tabPro(), Formato::decimal(pct));
-        QCOMPARE(t->itemVo().VLRUNT, Formato::numeroInicial(prcPro));
+        QCOMPARE(t->tabPro(), QString::number(pct));
+        QCOMPARE(t->itemVo().VLRUNT, 10.0 - desconto); // the net price 10 less the band's discount
     }
 
     // ---- price floor ----

@@ -66,15 +66,12 @@ bool CartaoCheio::enche() {
         return false;
     const QByteArray bloco(4096, 'x');
     int erro = 0;
+    // A partial write is the card's last room; the next write reports why it is full.
     for (;;) {
         const ssize_t n = ::write(fd, bloco.constData(), size_t(bloco.size()));
         if (n < 0) {
             erro = errno;
             break;
-        }
-        if (n < bloco.size()) {
-            // The last partial block: the next write reports why.
-            continue;
         }
     }
     ::close(fd);
