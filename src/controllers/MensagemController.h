@@ -32,7 +32,6 @@ public:
     void getUsuMsg(const QString& codEmp, const QString& codCcu, const Filtro& filtro = Filtro());
     void getDstMsg(const QString& codEmp, const QString& codInt);
     int getId(const QString& codEmp);
-    // One statement per unsent message and recipient; the sender is the caller's user code.
     // The unsent messages that the sender writes out, one statement per recipient: only his own.
     void getMensagemExportacao(const QString& codEmp, const QString& codUsuRemetente);
     // The condition, over the message alias `m`, of a message that the export of the company

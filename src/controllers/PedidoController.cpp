@@ -433,11 +433,12 @@ void PedidoController::getPedidoExportacao(const QString& codEmp) {
 }
 
 namespace {
-// An item of the header `p` (matched on company and order number) still to send.
-QString itemPendente(const QString& p) {
-    return QStringLiteral("SELECT 1 FROM F530IPF X WHERE X.CODEMP = %1.CODEMP AND X.CODPDF = %1.CODPDF "
+// The items (selecting `colunas`) of the header `p` (matched on company and order number) still
+// to send.
+QString itemPendente(const QString& p, const QString& colunas = QStringLiteral("1")) {
+    return QStringLiteral("SELECT %2 FROM F530IPF X WHERE X.CODEMP = %1.CODEMP AND X.CODPDF = %1.CODPDF "
                           "AND (X.CODINT IS NULL OR X.CODINT = 0 OR X.CODINT = '')")
-        .arg(p);
+        .arg(p, colunas);
 }
 const char* const kSemProduto = "NOT EXISTS (SELECT 1 FROM F511PRO PR WHERE PR.CODPRO = X.CODPRO "
                                 "AND PR.CODCCU = X.CODCCU AND PR.CODEMP = X.CODEMP)";
@@ -460,13 +461,12 @@ QString PedidoController::condicaoExportavel(const QString& p, const QString& em
 QList<PedidoController::PedidoRetido> PedidoController::getPedidosRetidos(const QString& codEmp) {
     QSqlQuery q = executa(
         QStringLiteral("SELECT P.CODPDF, CASE WHEN %1 THEN 0 ELSE 1 END, "
-                       "(SELECT GROUP_CONCAT(CODPRO, ' ') FROM (SELECT DISTINCT X.CODPRO FROM F530IPF X "
-                       "WHERE X.CODEMP = P.CODEMP AND X.CODPDF = P.CODPDF "
-                       "AND (X.CODINT IS NULL OR X.CODINT = 0 OR X.CODINT = '') AND %2 ORDER BY X.CODPRO)) "
+                       "(SELECT GROUP_CONCAT(CODPRO, ' ') FROM (%5 AND %2 ORDER BY X.CODPRO)) "
                        "FROM F530PDF P WHERE %3 AND NOT %4 ORDER BY P.CODPDF")
             .arg(temCliente(QStringLiteral("P")), QLatin1String(kSemProduto),
                  pedidoDigitado(QStringLiteral("P"), QStringLiteral("?")),
-                 condicaoExportavel(QStringLiteral("P"), QStringLiteral("P.CODEMP"))),
+                 condicaoExportavel(QStringLiteral("P"), QStringLiteral("P.CODEMP")),
+                 itemPendente(QStringLiteral("P"), QStringLiteral("DISTINCT X.CODPRO"))),
         {codEmp});
     QList<PedidoRetido> r;
     while (q.next()) {

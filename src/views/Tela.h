@@ -1,6 +1,6 @@
 #pragma once
-// Base of every screen and pop-up class: a page of the stack that reaches the shared controllers through the container. Its .qml binds to it; no QML item is touched
-// from here. Handlers that run statements go through protegido(), which shows any error in an
+// Base of every screen and pop-up class: a page of the stack that reaches the shared
+// controllers through the container. Its .qml binds to it; no QML item is touched from here. Handlers that run statements go through protegido(), which shows any error in an
 // "Erro" alert and keeps the application alive.
 #include "Container.h"
 #include "platform/Erros.h"
