@@ -278,6 +278,40 @@ private slots:
         QCOMPARE(amb->valor("SELECT COUNT(*) FROM sqlite_temp_master").toInt(), 0);
     }
 
+    // A file so old that its user table or its orders lack a column this version reads is still
+    // rebuilt (what it cannot tell apart goes, what it can is kept), never left failing at start.
+    void reconstrucao_leiauteSemAsColunasLidas_data() {
+        QTest::addColumn<QString>("antigo");
+        QTest::addColumn<QStringList>("pedidos");
+        QTest::newRow("usuarios sem versao")
+            << "DROP TABLE F599USU; CREATE TABLE F599USU (CODUSU INTEGER, NOMUSU TEXT);"
+               "INSERT INTO F599USU VALUES (15, 'JOANA');"
+               "INSERT INTO F530PDF (CODEMP, CODPDF, CODINT, SITPDF, PDFORC) VALUES (1, 900, 0, 'D', 'N');"
+            << QStringList{"900"};
+        QTest::newRow("pedidos sem numero interno")
+            << "UPDATE F599USU SET VERTBL = '1.0.1.9';"
+               "DROP TABLE F530PDF; CREATE TABLE F530PDF (CODEMP INTEGER, CODPDF INTEGER, SITPDF TEXT);"
+               "INSERT INTO F530PDF VALUES (1, 900, 'D');"
+               "INSERT INTO F510CLI (CODNOV, CODCLI, CODEMP, RAZCLI, STUCLI) VALUES (9900001, 0, 1, 'NOVO', 'N');"
+            << QStringList{};
+    }
+    void reconstrucao_leiauteSemAsColunasLidas() {
+        QFETCH(QString, antigo);
+        QFETCH(QStringList, pedidos);
+        {
+            BaseController b;
+        }
+        amb->carregaFixture("usuario_padrao.sql");
+        amb->executaScript(antigo);
+        BaseController b;
+        b.createDB();
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM F599USU").toInt(), 0);
+        QCOMPARE(amb->valor("SELECT COUNT(*) FROM pragma_table_info('F599USU') WHERE name = 'VERTBL'").toInt(), 1);
+        QCOMPARE(amb->linhas("SELECT CODPDF FROM F530PDF"), pedidos);
+        if (QTest::currentDataTag() == QByteArray("pedidos sem numero interno"))
+            QCOMPARE(amb->linhas("SELECT RAZCLI FROM F510CLI"), QStringList{"NOVO"});
+    }
+
     void reconstrucao_falhaNoMeioMantemOEsquema() {
         auto b = comUsuario("0", "S");
         amb->executaScript("INSERT INTO F510CLI (CODNOV, CODCLI, RAZCLI) VALUES (0, 5, 'Bar');"

@@ -264,6 +264,12 @@ void BaseController::contaAdiado(const QString& sql, const QVariantList& valores
 
 // ---- schema ----
 
+namespace {
+// The engine's generic error (SQLITE_ERROR): here, a table of an older layout that lacks a column
+// this version reads. Damaged, locked or unreadable files have codes of their own.
+bool outroLeiaute(const DbError& e) { return (e.codigo() & 0xff) == 1; }
+} // namespace
+
 bool BaseController::tabelaExiste(const QString& tabela) {
     QSqlQuery q = executa(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {tabela});
     return q.next();
@@ -277,8 +283,15 @@ void BaseController::createDB(Descarte descarte) {
     m_verNova = QString(QLatin1String(""));
     m_atualizado = QString();
     if (tabelaExiste(QStringLiteral("F599USU"))) {
-        m_verNova = getVersao();
-        m_atualizado = getAtualizacao();
+        try {
+            m_verNova = getVersao();
+            m_atualizado = getAtualizacao();
+        } catch (const DbError& e) {
+            // A user table of another layout is an older file: rebuild it, never lock the user out.
+            if (!outroLeiaute(e))
+                throw;
+            m_verNova = QString(QLatin1String(""));
+        }
     }
     if (m_verNova == versao && m_atualizado != QLatin1String("N"))
         return;
@@ -319,8 +332,16 @@ QStringList BaseController::guardaPendentes() {
         if (condicoes.isEmpty())
             continue;
         executaComando(QStringLiteral("DROP TABLE IF EXISTS temp.") + Esquema::copia(g.tabela));
-        executaComando(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%2 WHERE %3")
-                           .arg(Esquema::copia(g.tabela), g.tabela, condicoes.join(QStringLiteral(" OR "))));
+        try {
+            executaComando(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%2 WHERE %3")
+                               .arg(Esquema::copia(g.tabela), g.tabela, condicoes.join(QStringLiteral(" OR "))));
+        } catch (const DbError& e) {
+            // A layout so old that its device rows cannot be told apart: they go with the rebuild,
+            // which must still happen.
+            if (!outroLeiaute(e))
+                throw;
+            continue;
+        }
         guardadas << g.tabela;
     }
     return guardadas;
