@@ -134,11 +134,11 @@ private:
         QString texto;
         int largura = 0, larguraDocumento = 0, direitaDasCelulas = 0, alturaDocumento = 0, alturaJanela = 0;
         double menorFonte = 0;
-        int legendasPartidas = 0; // caption cells split inside a word
-        // Inside the window's 480 px, nothing beyond them, text of 12 px or more, captions whole.
+        int palavrasPartidas = 0; // cells split inside a word (a date, a description)
+        // Inside the window's 480 px, nothing beyond them, text of 12 px or more, every word of a cell whole.
         bool cabe() const {
             return largura == 480 && larguraDocumento <= largura && direitaDasCelulas <= largura && menorFonte >= 12 &&
-                   legendasPartidas == 0;
+                   palavrasPartidas == 0;
         }
     };
     Medidas mede(QQuickItem* web) {
@@ -151,10 +151,13 @@ private:
             "  document.querySelectorAll('font').forEach(function(f) {"
             "    fonte = Math.min(fonte, parseFloat(getComputedStyle(f).fontSize)); });"
             "  var partidas = 0;"
-            "  document.querySelectorAll('tr[bgcolor=\"gray\"] font').forEach(function(f) {"
-            "    var r = document.createRange(); r.selectNodeContents(f);"
+            // Each text of a cell on no more lines than it has words (a <br> starts a text of its own).
+            "  var textos = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT), t;"
+            "  while ((t = textos.nextNode())) {"
+            "    if (!t.parentElement.closest('td') || !t.textContent.trim()) continue;"
+            "    var r = document.createRange(); r.selectNodeContents(t);"
             "    var linhas = new Set(Array.from(r.getClientRects()).map(function(q) { return Math.round(q.top); }));"
-            "    if (linhas.size > f.textContent.trim().split(/\\s+/).length) ++partidas; });"
+            "    if (linhas.size > t.textContent.trim().split(/\\s+/).length) ++partidas; }"
             "  var d = document.documentElement;"
             "  return [window.innerWidth, d.scrollWidth, Math.ceil(direita), d.scrollHeight, window.innerHeight, fonte,"
             "          partidas].join(' ');"
@@ -168,7 +171,7 @@ private:
         m.alturaDocumento = v[3].toInt();
         m.alturaJanela = v[4].toInt();
         m.menorFonte = v[5].toDouble();
-        m.legendasPartidas = v[6].toInt();
+        m.palavrasPartidas = v[6].toInt();
         return m;
     }
     void abreJanela() {
@@ -388,7 +391,7 @@ private slots:
     }
 
     // At a phone's 480 px the whole width of the order's table shows, without sideways
-    // scrolling, in text still readable (12 px or more, the captions' words whole), and a drag
+    // scrolling, in text still readable (12 px or more, every word of a cell whole), and a drag
     // scrolls the page instead of selecting its text.
     void relatorioCabeNaLarguraERolaArrastando_data() {
         QTest::addColumn<bool>("comToque");

@@ -37,7 +37,7 @@ QString TelaRelatorio::documentoInerte(const QString& html) {
                        // wrapping inside it, a word broken only where it must, the captions' words
                        // whole while the width allows.
                        "body{margin:4px;}table{max-width:100%;border-collapse:collapse;}"
-                       "td{padding:2px;overflow-wrap:anywhere;}"
+                       "td{padding:2px;overflow-wrap:break-word;}"
                        "@media (max-width:600px){font{font-family:'Courier New',monospace;}"
                        "font[size=\"2\"]{font-size:12px;}font[size=\"6\"]{font-size:24px;}}"
                        "@media (min-width:440px){tr[bgcolor=\"gray\"] td{overflow-wrap:normal;}}"
